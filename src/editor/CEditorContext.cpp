@@ -1,0 +1,161 @@
+#include "CEditorContext.h"
+
+#include "CRandomGenerator.h"
+#include "EditorWindows.h"
+#include "ScreenSize.h"
+#include "Settings.h"
+#include "model/CObjectLayerList.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QImageWriter>
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+namespace
+{
+CEditorContext* g_context = nullptr;
+std::unique_ptr<CEditorContext> g_owner;
+
+// value × numerator / denominator, rounded half up, saturated to 32 bits. A denominator that is
+// not positive cannot come from a sane template or canvas; the coordinate then passes unchanged.
+std::int32_t ScaleCoordinate(std::int32_t value, std::int32_t numerator, std::int32_t denominator)
+{
+    if (denominator <= 0)
+        return value;
+    return RoundHalfUp(static_cast<double>(numerator) * value / denominator);
+}
+
+std::int32_t ClampCanvasDimension(std::int64_t value)
+{
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(value, 1, std::numeric_limits<std::int32_t>::max()));
+}
+} // namespace
+
+CEditorContext::CreationMark::CreationMark(CEditorContext* context)
+{
+    g_context = context;
+}
+
+CEditorContext::CreationMark::~CreationMark()
+{
+    g_context = nullptr;
+}
+
+CEditorContext::CEditorContext() : m_creationMark(this)
+{
+    EditorRandom().Seed(static_cast<std::uint32_t>(std::time(nullptr)));
+    language = ReadLanguageSetting();
+    ComputeCanvasSize();
+    layers = std::make_unique<CObjectLayerList>();
+    layer_alpha = ReadLayerAlpha();
+    if (FindEncoderClsid("image/png", &image_encoder) < 0)
+        FindEncoderClsid("image/bmp", &image_encoder);
+}
+
+CEditorContext::~CEditorContext() = default;
+
+CEditorContext& GetEditorContext()
+{
+    if (g_context == nullptr)
+        g_owner.reset(new CEditorContext());
+    return *g_context;
+}
+
+void DestroyEditorContext()
+{
+    g_owner.reset();
+}
+
+void CEditorContext::ComputeCanvasSize()
+{
+    if (template_orientation == u"portrait" && template_width > template_height)
+        std::swap(template_width, template_height);
+
+    // 64-bit arithmetic, and a template dimension below 1 counts as 1: no size, however damaged,
+    // divides by zero or overflows, and the canvas is never smaller than 1 x 1.
+    const QSize screen = PrimaryScreenSize();
+    const std::int64_t screenWidth = screen.width();
+    const std::int64_t screenHeight = screen.height();
+    const std::int64_t templateWidth = std::max(template_width, 1);
+    const std::int64_t templateHeight = std::max(template_height, 1);
+
+    std::int64_t height = std::max<std::int64_t>(screenHeight * 400 / 600, 1);
+    std::int64_t width = templateWidth * height / templateHeight;
+    const std::int64_t limit = std::max<std::int64_t>(screenWidth * 720 / 1024, 1);
+    if (width > limit)
+    {
+        width = limit;
+        height = templateHeight * width / templateWidth;
+    }
+    canvas_width = ClampCanvasDimension(width);
+    canvas_height = ClampCanvasDimension(height);
+}
+
+Rect CEditorContext::ToTemplateRect(const Rect& display) const
+{
+    return Rect{ScaleCoordinate(display.left, template_width, canvas_width),
+                ScaleCoordinate(display.top, template_height, canvas_height),
+                ScaleCoordinate(display.right, template_width, canvas_width),
+                ScaleCoordinate(display.bottom, template_height, canvas_height)};
+}
+
+Rect CEditorContext::ToDisplayRect(const Rect& templ) const
+{
+    return Rect{ScaleCoordinate(templ.left, canvas_width, template_width),
+                ScaleCoordinate(templ.top, canvas_height, template_height),
+                ScaleCoordinate(templ.right, canvas_width, template_width),
+                ScaleCoordinate(templ.bottom, canvas_height, template_height)};
+}
+
+void CEditorContext::SetLanguage(std::int32_t code)
+{
+    language = code;
+    WriteLanguageSetting(code);
+    CStringRSCHelper::Instance().SetLanguage(code);
+    layers->RenameForLanguage();
+    if (main_frame != nullptr)
+        main_frame->RefreshMenuTexts();
+    if (resource_view != nullptr && resource_frame != nullptr)
+        resource_frame->SetPaneCaption(GetString(29));
+    InvalidateCanvasView();
+    InvalidateLayerView();
+    InvalidateResourceView();
+}
+
+void CEditorContext::InvalidateCanvasView() const
+{
+    if (template_view != nullptr)
+        template_view->InvalidateView();
+}
+
+void CEditorContext::InvalidateLayerView() const
+{
+    if (layer_view != nullptr)
+        layer_view->InvalidateView();
+}
+
+void CEditorContext::InvalidateResourceView() const
+{
+    if (resource_view != nullptr)
+        resource_view->InvalidateView();
+}
+
+int FindEncoderClsid(const QByteArray& mimeType, QByteArray* encoder)
+{
+    const QList<QByteArray> types = QImageWriter::supportedMimeTypes();
+    for (qsizetype i = 0; i < types.size(); ++i)
+    {
+        if (types[i] != mimeType)
+            continue;
+        const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(mimeType);
+        if (formats.isEmpty())
+            continue;
+        if (encoder != nullptr)
+            *encoder = formats.first();
+        return static_cast<int>(i);
+    }
+    return -1;
+}

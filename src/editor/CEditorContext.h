@@ -1,0 +1,109 @@
+#pragma once
+
+#include "model/Rect.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class CObjectLayerList;
+class IEditorView;
+class IMainFrame;
+class IPaneFactory;
+class IPaneFrame;
+
+// Editing modes.
+enum EditorMode : std::int32_t
+{
+    ModeNone = 0,
+    ModeTemplateDesign = 1,
+    ModeSlideCreation = 2,
+    ModeContentsEdit = 3,
+};
+
+// The one process-wide state of the editor: the current template's header, its layers, the mode,
+// the language, the canvas size and the windows that show them. Reached only through
+// GetEditorContext.
+class CEditorContext
+{
+    friend CEditorContext& GetEditorContext();
+
+    // Enters the context as the one under construction before anything else is made, so that
+    // GetEditorContext called during construction finds it; leaves again if construction fails.
+    struct CreationMark
+    {
+        explicit CreationMark(CEditorContext* context);
+        ~CreationMark();
+        CreationMark(const CreationMark&) = delete;
+        CreationMark& operator=(const CreationMark&) = delete;
+    };
+
+    CreationMark m_creationMark; // first member: made before every other field
+
+    CEditorContext();
+
+public:
+    CEditorContext(const CEditorContext&) = delete;
+    CEditorContext& operator=(const CEditorContext&) = delete;
+    ~CEditorContext();
+
+    // Canvas size from the template size and the primary screen; exchanges the template's width
+    // and height first when a portrait template is stored wider than high.
+    void ComputeCanvasSize();
+    // Canvas pixels to template pixels and back, each coordinate rounded half up.
+    Rect ToTemplateRect(const Rect& display) const;
+    Rect ToDisplayRect(const Rect& templ) const;
+
+    // Switches the user-interface language, stores it and refreshes what is on screen.
+    void SetLanguage(std::int32_t code);
+
+    // Repaint requests; nothing happens while the view is not there.
+    void InvalidateCanvasView() const;
+    void InvalidateLayerView() const;
+    void InvalidateResourceView() const;
+
+    std::int32_t language = 0;
+    IMainFrame* main_frame = nullptr;
+    std::int32_t mode = ModeNone;
+    std::int32_t modified = 0;
+    std::int32_t template_open = 0;
+    QString template_path;
+    QString template_title;
+    std::int32_t template_type = 99999901;
+    std::int32_t template_group = 1000;
+    std::int32_t template_width = 1920;
+    std::int32_t template_height = 1080;
+    QString template_orientation = QStringLiteral("landscape");
+    std::int32_t canvas_width = 0;
+    std::int32_t canvas_height = 0;
+    IPaneFactory* template_doc_template = nullptr;
+    IPaneFrame* template_frame = nullptr;
+    IEditorView* template_view = nullptr;
+    std::int32_t template_pane_visible = 0;
+    IPaneFactory* layer_doc_template = nullptr;
+    IPaneFrame* layer_frame = nullptr;
+    IEditorView* layer_view = nullptr;
+    std::int32_t layer_pane_visible = 0;
+    std::int32_t layer_pane_tab = 0;
+    IPaneFactory* resource_doc_template = nullptr;
+    IPaneFrame* resource_frame = nullptr;
+    IEditorView* resource_view = nullptr;
+    std::int32_t resource_pane_visible = 0;
+    std::unique_ptr<CObjectLayerList> layers;
+    std::int32_t layer_alpha = 50;
+    // The image writer's format for thumbnails: PNG, else BMP, empty when neither is there.
+    QByteArray image_encoder;
+};
+
+// The one editor context, made on the first call.
+CEditorContext& GetEditorContext();
+
+// Destroys the editor context now instead of at process exit; the next GetEditorContext makes a
+// fresh one. Start-up code and tests that need the design's initial state use it.
+void DestroyEditorContext();
+
+// The index of the image writer whose MIME type equals `mimeType` exactly, with its format in
+// `encoder`; -1 when there is none.
+int FindEncoderClsid(const QByteArray& mimeType, QByteArray* encoder);

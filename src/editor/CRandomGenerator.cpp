@@ -1,0 +1,7 @@
+#include "CRandomGenerator.h"
+
+CRandomGenerator& EditorRandom()
+{
+    static CRandomGenerator generator;
+    return generator;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// What the editor core asks of its windows. Windows implement these and enter themselves in the
+// editor context while they live; the core never sees a widget.
+
+// A pane's view: repaints itself completely, without erasing first.
+class IEditorView
+{
+public:
+    virtual ~IEditorView() = default;
+    virtual void InvalidateView() = 0;
+};
+
+// A pane's frame window.
+class IPaneFrame
+{
+public:
+    virtual ~IPaneFrame() = default;
+    virtual void SetPaneCaption(const QString& caption) = 0;
+};
+
+// Makes a pane's frame (with its view) when the pane is first shown.
+class IPaneFactory
+{
+public:
+    virtual ~IPaneFactory() = default;
+    virtual IPaneFrame* CreatePaneFrame() = 0;
+};
+
+// The main frame: owns the menu bar whose captions follow the language.
+class IMainFrame
+{
+public:
+    virtual ~IMainFrame() = default;
+    virtual void RefreshMenuTexts() = 0;
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CObject.h"
+#include "ColorRef.h"
+#include "Rect.h"
+
+#include <cstdint>
+#include <memory>
+
+// A box inside an Image+Text layer: the image or the caption. It has geometry, a colour and a kind,
+// and no content of its own. Both rectangles are relative to the layer's top-left corner.
+class CBaseObject : public CObject
+{
+public:
+    // The virtual slots below keep the designed order; slots 13 to 16 have no caller.
+    virtual void SetDisplayRect(const Rect& rect, int keepSize);
+    virtual void SetTemplateRect(const Rect& rect);
+    virtual int IsHidden() const;
+    virtual void SetHidden();
+    virtual void SetObjectKind(std::int32_t kind);
+    virtual std::int32_t GetObjectKind() const;
+    virtual COLORREF GetColor() const;
+    virtual void SetColor(COLORREF colour);
+    virtual void SetIndex(std::int32_t index);
+    virtual std::int32_t GetIndex() const;
+    virtual void Hide() = 0;
+    virtual int ReservedQuery(std::int32_t first, std::int32_t second) = 0;
+    virtual void ReservedHookA() = 0;
+    virtual void ReservedHookB() = 0;
+    // A visible copy of the object with every other field equal; none if it cannot be made.
+    virtual std::unique_ptr<CBaseObject> Clone() const = 0;
+
+    const Rect& GetDisplayRect() const { return m_displayRect; }
+    const Rect& GetTemplateRect() const { return m_templateRect; }
+    float GetRotation() const { return m_rotation; }
+    void SetRotation(float degrees) { m_rotation = degrees; }
+
+protected:
+    CBaseObject() = default;
+
+    // Fills a freshly made object of the same class with this object's fields, except `hidden`.
+    void CopyCloneFields(CBaseObject& clone) const;
+
+private:
+    int m_hidden = 0;
+    Rect m_displayRect;
+    Rect m_templateRect;
+    COLORREF m_colour = 0x00FFFFFF;
+    std::int32_t m_index = 0;
+    std::int32_t m_kind = 0;
+    // Carried between the file and the editor; nothing draws or edits with it.
+    float m_rotation = 0.0f;
+};

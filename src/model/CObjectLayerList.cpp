@@ -1,0 +1,201 @@
+#include "CObjectLayerList.h"
+
+#include "DecimalText.h"
+#include "ObjectKind.h"
+#include "editor/CEditorContext.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CObjectLayerList, CObject)
+
+namespace
+{
+void MarkModifiedAndRepaint()
+{
+    CEditorContext& context = GetEditorContext();
+    context.modified = 1;
+    context.InvalidateCanvasView();
+    context.InvalidateLayerView();
+}
+} // namespace
+
+std::int32_t NameNumber(const QString& name)
+{
+    const qsizetype blank = name.lastIndexOf(u' ');
+    if (blank < 0)
+        return 0;
+    return ParseDecimalInt(QStringView(name).mid(blank + 1));
+}
+
+CObjectLayerList::~CObjectLayerList()
+{
+    RemoveAll();
+}
+
+void CObjectLayerList::Serialize(CArchive& archive)
+{
+    for (const auto& layer : m_layers)
+        layer->Serialize(archive);
+}
+
+CObjectLayer* CObjectLayerList::GetAt(int position) const
+{
+    if (position < 0 || position >= GetCount())
+        return nullptr;
+    return m_layers[static_cast<std::size_t>(position)].get();
+}
+
+int CObjectLayerList::IndexOf(const CObjectLayer* layer) const
+{
+    const auto found = std::find_if(m_layers.begin(), m_layers.end(),
+                                    [layer](const auto& held) { return held.get() == layer; });
+    return found == m_layers.end() ? -1 : static_cast<int>(found - m_layers.begin());
+}
+
+void CObjectLayerList::RemoveAll()
+{
+    m_layers.clear();
+    m_dragTarget = nullptr;
+    m_selected = nullptr;
+    m_dragging = 0;
+}
+
+CObjectLayer* CObjectLayerList::InsertByZOrder(std::unique_ptr<CObjectLayer> layer)
+{
+    CObjectLayer* const inserted = layer.get();
+    const auto before =
+        std::find_if(m_layers.begin(), m_layers.end(),
+                     [inserted](const auto& held) { return held->z_order > inserted->z_order; });
+    m_layers.insert(before, std::move(layer));
+    return inserted;
+}
+
+CObjectLayer* CObjectLayerList::Append(std::unique_ptr<CObjectLayer> layer)
+{
+    layer->item_id = GetCount();
+    m_layers.push_back(std::move(layer));
+    return m_layers.back().get();
+}
+
+int CObjectLayerList::DeleteLayer(CObjectLayer* layer)
+{
+    if (m_selected == layer)
+        m_selected = nullptr;
+    // A drag must never go on with a deleted layer.
+    if (m_dragTarget == layer)
+        m_dragTarget = nullptr;
+    const int position = IndexOf(layer);
+    if (position < 0)
+        return 0;
+    GetEditorContext().modified = 1;
+    m_layers.erase(m_layers.begin() + position);
+    Renumber();
+    GetEditorContext().InvalidateCanvasView();
+    GetEditorContext().InvalidateLayerView();
+    return 1;
+}
+
+void CObjectLayerList::Select(CObjectLayer* layer)
+{
+    m_selected = layer;
+    GetEditorContext().InvalidateLayerView();
+    GetEditorContext().InvalidateCanvasView();
+}
+
+void CObjectLayerList::SelectIndex(int position)
+{
+    Select(position == -1 ? nullptr : GetAt(position));
+}
+
+void CObjectLayerList::SelectNext(int backwards)
+{
+    if (m_layers.empty())
+        return;
+    const int count = GetCount();
+    const int current = m_selected != nullptr ? IndexOf(m_selected) : -1;
+    int next = 0;
+    if (current >= 0)
+    {
+        next = backwards != 0 ? current - 1 : current + 1;
+        if (next < 0 || next >= count)
+            next = backwards != 0 ? count - 1 : 0;
+    }
+    Select(GetAt(next));
+}
+
+int CObjectLayerList::MoveLayer(int from, int to)
+{
+    if (from < 0 || to < 0 || from == to)
+        return 0;
+    const int count = GetCount();
+    if (from >= count || to > count)
+        return 0;
+    std::unique_ptr<CObjectLayer> moving = std::move(m_layers[static_cast<std::size_t>(from)]);
+    m_layers.erase(m_layers.begin() + from);
+    // `to` names a gap of the list before the removal.
+    const int insertAt = to > from ? to - 1 : to;
+    m_layers.insert(m_layers.begin() + insertAt, std::move(moving));
+    MarkModifiedAndRepaint();
+    return 1;
+}
+
+std::vector<CObjectLayer*> CObjectLayerList::SortByItemId()
+{
+    std::vector<CObjectLayer*> order;
+    order.reserve(m_layers.size());
+    for (const auto& layer : m_layers)
+    {
+        layer->z_order = static_cast<std::int32_t>(order.size());
+        order.push_back(layer.get());
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const CObjectLayer* a, const CObjectLayer* b)
+                     { return a->item_id < b->item_id; });
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i]->item_id = static_cast<std::int32_t>(i);
+    return order;
+}
+
+void CObjectLayerList::Renumber()
+{
+    SortByItemId();
+}
+
+int CObjectLayerList::CountKind(std::int32_t kind) const
+{
+    return static_cast<int>(std::count_if(m_layers.begin(), m_layers.end(),
+                                          [kind](const auto& layer)
+                                          { return layer->kind == kind; }));
+}
+
+std::int32_t CObjectLayerList::NextNumber(std::int32_t kind) const
+{
+    std::int32_t highest = 0;
+    for (const auto& layer : m_layers)
+    {
+        if (layer->kind == kind)
+            highest = std::max(highest, NameNumber(layer->name));
+    }
+    return SaturateToInt32(std::int64_t{highest} + 1);
+}
+
+void CObjectLayerList::RenameForLanguage()
+{
+    for (const auto& layer : m_layers)
+    {
+        const qsizetype blank = layer->name.lastIndexOf(u' ');
+        if (blank >= 0)
+            layer->name = GetKindName(layer->kind) + layer->name.mid(blank);
+    }
+}
+
+int CObjectLayerList::HasFullScreenVideo() const
+{
+    const CEditorContext& context = GetEditorContext();
+    const Rect whole{0, 0, context.template_width, context.template_height};
+    return std::any_of(m_layers.begin(), m_layers.end(),
+                       [&whole](const auto& layer)
+                       { return layer->kind == KindVideo && layer->template_rect == whole; })
+               ? 1
+               : 0;
+}

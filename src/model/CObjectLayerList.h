@@ -1,0 +1,106 @@
+#pragma once
+
+#include "CObject.h"
+#include "CObjectLayer.h"
+
+#include <memory>
+#include <vector>
+
+// Handle codes of the selected layer's box, as the canvas's hit test reports them.
+enum HandleCode : int
+{
+    HandleNone = 0,
+    HandleTopLeft = 1,
+    HandleTopRight = 2,
+    HandleBottomLeft = 3,
+    HandleBottomRight = 4,
+    HandleTop = 5,
+    HandleRight = 6,
+    HandleBottom = 7,
+    HandleLeft = 8,
+    HandleInside = 9,
+};
+
+// The arrow keys the canvas passes to Nudge.
+enum NudgeKey : int
+{
+    VK_LEFT = 0x25,
+    VK_UP = 0x26,
+    VK_RIGHT = 0x27,
+    VK_DOWN = 0x28,
+};
+
+// The template's layers in drawing order, bottom first, with the selection, the drag target and
+// the dragging flag of the canvas. The list owns its layers; the selection and the drag target
+// always point at layers of the list or are none.
+class CObjectLayerList : public CObject
+{
+    DECLARE_DYNCREATE(CObjectLayerList)
+
+public:
+    CObjectLayerList() = default;
+    CObjectLayerList(const CObjectLayerList&) = delete;
+    CObjectLayerList& operator=(const CObjectLayerList&) = delete;
+    ~CObjectLayerList() override;
+
+    void Serialize(CArchive& archive) override;
+
+    int GetCount() const { return static_cast<int>(m_layers.size()); }
+    bool IsEmpty() const { return m_layers.empty(); }
+    // The layer at a 0-based list position, or none.
+    CObjectLayer* GetAt(int position) const;
+    // The list position of exactly that layer, or -1.
+    int IndexOf(const CObjectLayer* layer) const;
+    auto begin() const { return m_layers.begin(); }
+    auto end() const { return m_layers.end(); }
+
+    CObjectLayer* GetSelected() const { return m_selected; }
+    CObjectLayer* GetDragTarget() const { return m_dragTarget; }
+    void SetDragTarget(CObjectLayer* layer) { m_dragTarget = layer; }
+    int IsDragging() const { return m_dragging; }
+    void SetDragging(int dragging) { m_dragging = dragging; }
+
+    // Deletes every layer and clears the selection, the drag target and the dragging flag.
+    void RemoveAll();
+    // Inserts before the first layer with a greater z-order; equal z-orders keep reading order.
+    CObjectLayer* InsertByZOrder(std::unique_ptr<CObjectLayer> layer);
+    // Puts a layer made by the editor on top, numbered after the layers already there.
+    CObjectLayer* Append(std::unique_ptr<CObjectLayer> layer);
+    // 1 when the layer was in the list and is deleted; clears the selection and the drag target
+    // when they point at it, in the list or not.
+    int DeleteLayer(CObjectLayer* layer);
+
+    void Select(CObjectLayer* layer);
+    void SelectIndex(int position);
+    void SelectNext(int backwards);
+    // Moves the layer at `from` into the gap before the layer now at `to` (count: the end).
+    int MoveLayer(int from, int to);
+    // Layers in item_id order (equal ids in list order); item_ids and z-orders become gap-free.
+    std::vector<CObjectLayer*> SortByItemId();
+    void Renumber();
+
+    int CountKind(std::int32_t kind) const;
+    std::int32_t NextNumber(std::int32_t kind) const;
+    void RenameForLanguage();
+    int HasFullScreenVideo() const;
+
+    // Canvas geometry, in display rectangles.
+    void SelectAt(int x, int y);
+    int HitTestHandle(int x, int y) const;
+    void MoveDragTarget(int x, int y, int lastX, int lastY);
+    void ResizeSelected(int handle, int x, int y);
+    void Nudge(int key, int grow);
+
+private:
+    Rect SnapRect(const Rect& rect, const CObjectLayer* moving) const;
+    void SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
+                   std::int64_t& b) const;
+
+    CObjectLayer* m_dragTarget = nullptr;
+    CObjectLayer* m_selected = nullptr;
+    int m_dragging = 0;
+    std::vector<std::unique_ptr<CObjectLayer>> m_layers;
+};
+
+// The number after the last blank of a layer name (0 when there is none or no digits follow).
+std::int32_t NameNumber(const QString& name);

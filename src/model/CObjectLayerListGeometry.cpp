@@ -1,0 +1,401 @@
+// Picking, moving, resizing and nudging layers on the canvas. Everything works in display
+// rectangles and in 64-bit arithmetic, so coordinates from any file stay well defined.
+#include "CObjectLayerList.h"
+#include "ObjectKind.h"
+#include "editor/CEditorContext.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr std::int64_t kHandleHalfSize = 10;
+constexpr std::int64_t kSnapDistance = 5;
+constexpr std::int64_t kMinimumSize = 10;
+
+bool IsMovable(const CObjectLayer* layer)
+{
+    return layer != nullptr && layer->locked == 0 && layer->kind != KindWallpaper;
+}
+
+bool IsNear(std::int64_t distance)
+{
+    return std::llabs(distance) <= kSnapDistance;
+}
+
+Rect MakeRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
+{
+    return Rect{SaturateToInt32(l), SaturateToInt32(t), SaturateToInt32(r), SaturateToInt32(b)};
+}
+
+// round(v) of the aspect-locked resize: the product or quotient is a 32-bit float, as the ratio
+// factor is, then 0.5 is added and the result truncated.
+std::int64_t RoundedTimes(std::int64_t value, float factor)
+{
+    return RoundHalfUp(static_cast<double>(static_cast<float>(value) * factor));
+}
+
+std::int64_t RoundedOver(std::int64_t value, float factor)
+{
+    return RoundHalfUp(static_cast<double>(static_cast<float>(value) / factor));
+}
+
+bool MovesLeftEdge(int h)
+{
+    return h == HandleTopLeft || h == HandleBottomLeft || h == HandleLeft;
+}
+bool MovesRightEdge(int h)
+{
+    return h == HandleTopRight || h == HandleBottomRight || h == HandleRight;
+}
+bool MovesTopEdge(int h)
+{
+    return h == HandleTopLeft || h == HandleTopRight || h == HandleTop;
+}
+bool MovesBottomEdge(int h)
+{
+    return h == HandleBottomLeft || h == HandleBottomRight || h == HandleBottom;
+}
+
+// Snaps a moving edge to the first other layer, in list order, whose near or far edge lies within
+// the snap distance; `nearEdge` and `farEdge` pick that layer's edges on the axis.
+template <typename NearEdge, typename FarEdge>
+void SnapEdge(const CObjectLayerList& list, const CObjectLayer* moving, std::int64_t& edge,
+              NearEdge nearEdge, FarEdge farEdge)
+{
+    for (const auto& other : list)
+    {
+        if (other.get() == moving)
+            continue;
+        const Rect& o = other->display_rect;
+        if (IsNear(nearEdge(o) - edge))
+        {
+            edge = nearEdge(o);
+            return;
+        }
+        if (IsNear(farEdge(o) - edge))
+        {
+            edge = farEdge(o);
+            return;
+        }
+    }
+}
+} // namespace
+
+void CObjectLayerList::SelectAt(int x, int y)
+{
+    CObjectLayer* const selected = m_selected;
+    const bool inside = selected != nullptr && selected->display_rect.Contains(x, y);
+    CObjectLayer* hit = nullptr;
+    for (auto it = m_layers.rbegin(); it != m_layers.rend(); ++it)
+    {
+        if ((*it)->display_rect.Contains(x, y))
+        {
+            hit = it->get();
+            break;
+        }
+    }
+    if (hit == nullptr)
+    {
+        m_dragTarget = nullptr;
+        m_selected = nullptr;
+        GetEditorContext().InvalidateLayerView();
+        GetEditorContext().InvalidateCanvasView();
+        return;
+    }
+    // A click inside the selection keeps it, even where another layer lies above it.
+    if (inside && hit != selected && selected->kind != KindWallpaper)
+    {
+        m_dragTarget = selected;
+        return;
+    }
+    m_dragTarget = hit;
+    Select(hit);
+}
+
+int CObjectLayerList::HitTestHandle(int x, int y) const
+{
+    if (!IsMovable(m_selected))
+        return HandleNone;
+    const Rect& d = m_selected->display_rect;
+    const std::int64_t l = d.left, t = d.top, r = d.right, b = d.bottom;
+    const std::int64_t s = kHandleHalfSize;
+    const auto in =
+        [x, y](std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
+    {
+        return x >= left && x < right && y >= top && y < bottom;
+    };
+    if (in(l - s, t - s, l + s, t + s))
+        return HandleTopLeft;
+    if (in(r - s, t - s, r + s, t + s))
+        return HandleTopRight;
+    if (in(l - s, b - s, l + s, b + s))
+        return HandleBottomLeft;
+    if (in(r - s, b - s, r + s, b + s))
+        return HandleBottomRight;
+    if (in(l, t - s, r, t + s))
+        return HandleTop;
+    if (in(r - s, t, r + s, b))
+        return HandleRight;
+    if (in(l, b - s, r, b + s))
+        return HandleBottom;
+    if (in(l - s, t, l + s, b))
+        return HandleLeft;
+    if (in(l, t, r, b))
+        return HandleInside;
+    return HandleNone;
+}
+
+Rect CObjectLayerList::SnapRect(const Rect& rect, const CObjectLayer* moving) const
+{
+    // One pass per axis: the first other layer in list order that comes within reach decides.
+    const auto snapAxis = [this, moving](std::int64_t low, std::int64_t high, auto otherLow,
+                                         auto otherHigh) -> std::int64_t
+    {
+        for (const auto& other : m_layers)
+        {
+            if (other.get() == moving)
+                continue;
+            const Rect& o = other->display_rect;
+            for (const std::int64_t distance :
+                 {otherLow(o) - low, otherHigh(o) - low, otherLow(o) - high, otherHigh(o) - high})
+            {
+                if (IsNear(distance))
+                    return distance;
+            }
+        }
+        return 0;
+    };
+    const std::int64_t dx = snapAxis(
+        rect.left, rect.right, [](const Rect& o) -> std::int64_t { return o.left; },
+        [](const Rect& o) -> std::int64_t { return o.right; });
+    const Rect horizontal = rect.Offset(dx, 0);
+    const std::int64_t dy = snapAxis(
+        horizontal.top, horizontal.bottom, [](const Rect& o) -> std::int64_t { return o.top; },
+        [](const Rect& o) -> std::int64_t { return o.bottom; });
+    return horizontal.Offset(0, dy);
+}
+
+void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
+{
+    CObjectLayer* const target = m_dragTarget;
+    if (!IsMovable(target))
+        return;
+    const CEditorContext& context = GetEditorContext();
+    const Rect& d = target->display_rect;
+    std::int64_t l = d.left + (std::int64_t{x} - lastX);
+    std::int64_t t = d.top + (std::int64_t{y} - lastY);
+    const std::int64_t w = d.Width();
+    const std::int64_t h = d.Height();
+    // Keep the box on the canvas without changing its size.
+    if (l < 0)
+        l = 0;
+    if (t < 0)
+        t = 0;
+    if (l + w > context.canvas_width)
+        l = context.canvas_width - w;
+    if (t + h > context.canvas_height)
+        t = context.canvas_height - h;
+    const Rect snapped = SnapRect(MakeRect(l, t, l + w, t + h), target);
+    GetEditorContext().modified = 1;
+    target->SetDisplayRect(snapped, 1, 0);
+}
+
+void CObjectLayerList::SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
+                                 std::int64_t& b) const
+{
+    const auto leftOf = [](const Rect& o) -> std::int64_t
+    {
+        return o.left;
+    };
+    const auto rightOf = [](const Rect& o) -> std::int64_t
+    {
+        return o.right;
+    };
+    const auto topOf = [](const Rect& o) -> std::int64_t
+    {
+        return o.top;
+    };
+    const auto bottomOf = [](const Rect& o) -> std::int64_t
+    {
+        return o.bottom;
+    };
+    if (MovesLeftEdge(handle))
+        SnapEdge(*this, m_selected, l, leftOf, rightOf);
+    else if (MovesRightEdge(handle))
+        SnapEdge(*this, m_selected, r, leftOf, rightOf);
+    if (MovesTopEdge(handle))
+        SnapEdge(*this, m_selected, t, topOf, bottomOf);
+    else if (MovesBottomEdge(handle))
+        SnapEdge(*this, m_selected, b, topOf, bottomOf);
+}
+
+void CObjectLayerList::ResizeSelected(int handle, int x, int y)
+{
+    CObjectLayer* const selected = m_selected;
+    if (!IsMovable(selected))
+        return;
+    // Without a handle there is nothing to resize; the template stays untouched.
+    if (handle < HandleTopLeft || handle > HandleLeft)
+        return;
+    const CEditorContext& context = GetEditorContext();
+    const std::int64_t cw = context.canvas_width;
+    const std::int64_t ch = context.canvas_height;
+    const std::int64_t px = std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(cw, 0));
+    const std::int64_t py = std::clamp<std::int64_t>(y, 0, std::max<std::int64_t>(ch, 0));
+
+    const Rect old = selected->display_rect;
+    std::int64_t l = old.left, t = old.top, r = old.right, b = old.bottom;
+
+    const float factor = AspectRatioFactor(selected->aspect_index);
+    if (selected->kind == KindVideo && factor > 0.0f)
+    {
+        // Aspect-locked: the edge opposite the handle stays, the other dimension follows.
+        switch (handle)
+        {
+        case HandleTopLeft:
+            t = py;
+            l = r - RoundedTimes(b - t, factor);
+            if (l < 0)
+            {
+                l = 0;
+                t = b - RoundedOver(r, factor);
+            }
+            break;
+        case HandleBottomLeft:
+            b = py;
+            l = r - RoundedTimes(b - t, factor);
+            if (l < 0)
+            {
+                l = 0;
+                b = t + RoundedOver(r, factor);
+            }
+            break;
+        case HandleTopRight:
+        case HandleTop:
+            t = py;
+            r = l + RoundedTimes(b - t, factor);
+            if (r > cw)
+            {
+                r = cw;
+                t = b - RoundedOver(r - l, factor);
+            }
+            break;
+        case HandleBottomRight:
+        case HandleBottom:
+            b = py;
+            r = l + RoundedTimes(b - t, factor);
+            if (r > cw)
+            {
+                r = cw;
+                b = t + RoundedOver(r - l, factor);
+            }
+            break;
+        case HandleRight:
+            r = px;
+            b = t + RoundedOver(r - l, factor);
+            if (b > ch)
+            {
+                b = ch;
+                r = l + RoundedTimes(b - t, factor);
+            }
+            break;
+        case HandleLeft:
+            l = px;
+            b = t + RoundedOver(r - l, factor);
+            if (b > ch)
+            {
+                b = ch;
+                l = r - RoundedTimes(b - t, factor);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    else
+    {
+        if (MovesLeftEdge(handle))
+            l = px;
+        if (MovesRightEdge(handle))
+            r = px;
+        if (MovesTopEdge(handle))
+            t = py;
+        if (MovesBottomEdge(handle))
+            b = py;
+        if (selected->kind == KindRss && r - l < 2 * (b - t))
+        {
+            // A news feed stays at least twice as wide as high.
+            if (MovesLeftEdge(handle))
+                l = old.right - 2 * (b - t);
+            else if (MovesRightEdge(handle))
+                r = old.left + 2 * (b - t);
+            const std::int64_t w = r - l;
+            if (MovesTopEdge(handle))
+                t = old.bottom - w / 2;
+            else if (MovesBottomEdge(handle))
+                b = old.top + w / 2;
+        }
+        else
+        {
+            SnapEdges(handle, l, t, r, b);
+        }
+    }
+
+    if (r - l < kMinimumSize)
+    {
+        if (MovesLeftEdge(handle))
+            l = old.right - kMinimumSize;
+        else if (MovesRightEdge(handle))
+            r = old.left + kMinimumSize;
+    }
+    if (b - t < kMinimumSize)
+    {
+        if (MovesTopEdge(handle))
+            t = old.bottom - kMinimumSize;
+        else if (MovesBottomEdge(handle))
+            b = old.top + kMinimumSize;
+    }
+
+    GetEditorContext().modified = 1;
+    selected->SetDisplayRect(MakeRect(l, t, r, b), 0, 1);
+}
+
+void CObjectLayerList::Nudge(int key, int grow)
+{
+    CObjectLayer* const selected = m_selected;
+    if (!IsMovable(selected))
+        return;
+    if (key != VK_LEFT && key != VK_UP && key != VK_RIGHT && key != VK_DOWN)
+        return;
+    const CEditorContext& context = GetEditorContext();
+    const Rect& r = selected->display_rect;
+    // A move shifts both edges of the axis; growing shifts only the one the arrow points at.
+    std::int64_t dl = 0, dt = 0, dr = 0, db = 0;
+    switch (key)
+    {
+    case VK_LEFT:
+        if (r.left > 0)
+            dl = -1, dr = grow != 0 ? 0 : -1;
+        break;
+    case VK_UP:
+        if (r.top > 0)
+            dt = -1, db = grow != 0 ? 0 : -1;
+        break;
+    case VK_RIGHT:
+        if (r.right < context.canvas_width)
+            dr = 1, dl = grow != 0 ? 0 : 1;
+        break;
+    default:
+        if (r.bottom < context.canvas_height)
+            db = 1, dt = grow != 0 ? 0 : 1;
+        break;
+    }
+    const Rect moved = MakeRect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db);
+    // Also when a border stopped the change, the template counts as modified.
+    GetEditorContext().modified = 1;
+    if (grow != 0)
+        selected->SetDisplayRect(moved, 0, 1);
+    else
+        selected->SetDisplayRect(moved, 1, 0);
+}

@@ -1,0 +1,42 @@
+#include "CStringRSCHelper.h"
+
+#include "StringTables.h"
+#include "editor/Settings.h"
+
+namespace
+{
+const char16_t* const* TableOf(std::int32_t language)
+{
+    switch (language)
+    {
+    case LanguageKorean:
+        return kKoreanTexts;
+    case LanguageJapanese:
+        return kJapaneseTexts;
+    case LanguageChinese:
+        return kCode104Texts;
+    default:
+        return nullptr;
+    }
+}
+} // namespace
+
+CStringRSCHelper::CStringRSCHelper() : m_language(ReadLanguageSetting()) {}
+
+QString CStringRSCHelper::GetString(int id) const
+{
+    if (id < 1 || id > kStringCount)
+        return QString();
+    if (const char16_t* const* table = TableOf(m_language))
+    {
+        const QString text = QString::fromUtf16(table[id - 1]);
+        if (!text.isEmpty())
+            return text;
+    }
+    return QString::fromUtf16(kEnglishTexts[id - 1]);
+}
+
+QString GetString(int id)
+{
+    return CStringRSCHelper::Instance().GetString(id);
+}

@@ -1,0 +1,251 @@
+#include "StringTables.h"
+
+// "\t" separates a menu caption from its shortcut.
+
+// English: also what every other table falls back to.
+const char16_t* const kEnglishTexts[kStringCount] = {
+    u"New Template",                                                    // 1
+    u"Custom",                                                          // 2
+    u"Please type Template name to create.",                            // 3
+    u"The same Template name already exists.",                          // 4
+    u"Open Template",                                                   // 5
+    u"Wallpaper",                                                       // 6
+    u"Image",                                                           // 7
+    u"Text",                                                            // 8
+    u"Image+Text",                                                      // 9
+    u"Video",                                                           // 10
+    u"RSS",                                                             // 11
+    u"Name",                                                            // 12
+    u"Width",                                                           // 13
+    u"Height",                                                          // 14
+    u"Resolution",                                                      // 15
+    u"Delete",                                                          // 16
+    u"Property",                                                        // 17
+    u"OK",                                                              // 18
+    u"Cancel",                                                          // 19
+    u"Template Design",                                                 // 20
+    u"Slide Creation",                                                  // 21
+    u"Contents Edit",                                                   // 22
+    u"&Template Window",                                                // 23
+    u"&Layer Window",                                                   // 24
+    u"&Resource Window",                                                // 25
+    u"Do you want to delete the selected %s?",                          // 26
+    u"Please check the position and size of %s again?",                 // 27
+    u"Layer",                                                           // 28
+    u"Resource",                                                        // 29
+    u"Sequence",                                                        // 30
+    u"Do you want to save Template?",                                   // 31
+    u"The same file name already exists? Do you want to overwrite it?", // 32
+    u"Failed to open Template.",                                        // 33
+    u"&File",                                                           // 34
+    u"&Edit",                                                           // 35
+    u"&View",                                                           // 36
+    u"&Help",                                                           // 37
+    u"&New\tCtrl+N",                                                    // 38
+    u"&Open...\tCtrl+O",                                                // 39
+    u"&Save\tCtrl+S",                                                   // 40
+    u"Save &As...",                                                     // 41
+    u"E&xit",                                                           // 42
+    u"&About Panelora...",                                              // 43
+    u"&Template Design",                                                // 44
+    u"&Slide Creation",                                                 // 45
+    u"&Contents Edit",                                                  // 46
+    u"Opacity",                                                         // 47
+    u"Ratio",                                                           // 48
+    u"Make Object Copy",                                                // 49
+    u"Add Image",                                                       // 50
+    u"Add Text",                                                        // 51
+    u"Please select Template to open.",                                 // 52
+    u"No saved Template.",                                              // 53
+    u"Currently multiple video playback is not supported.",             // 54
+    u"Currently multiple News Feeds is not supported.",                 // 55
+    u"Lan&guage",                                                       // 56
+    u"Panelora Editor",                                                 // 57
+    u"Panelora",                                                        // 58
+};
+
+// Korean (code 100).
+const char16_t* const kKoreanTexts[kStringCount] = {
+    u"새 템플릿",                                          // 1
+    u"사용자 정의",                                        // 2
+    u"생성할 템플릿 이름을 입력하세요.",                   // 3
+    u"같은 템플릿 이름이 사용중입니다.",                   // 4
+    u"템플릿 열기",                                        // 5
+    u"배경이미지",                                         // 6
+    u"이미지",                                             // 7
+    u"텍스트",                                             // 8
+    u"이미지+텍스트",                                      // 9
+    u"비디오",                                             // 10
+    u"뉴스피드",                                           // 11
+    u"이름",                                               // 12
+    u"가로",                                               // 13
+    u"세로",                                               // 14
+    u"해상도",                                             // 15
+    u"삭제",                                               // 16
+    u"속성",                                               // 17
+    u"확인",                                               // 18
+    u"취소",                                               // 19
+    u"템플릿 디자인",                                      // 20
+    u"슬라이드 생성",                                      // 21
+    u"컨텐츠 편집",                                        // 22
+    u"템플릿 창(&T)",                                      // 23
+    u"레이어 창(&L)",                                      // 24
+    u"리소스 창(&R)",                                      // 25
+    u"선택된 %s를 삭제하시겠습니까?",                      // 26
+    u"%s 위치와 크기를 다시 확인하세요.",                  // 27
+    u"레이어",                                             // 28
+    u"리소스",                                             // 29
+    u"편집 순서",                                          // 30
+    u"템플릿을 저장하시겠습니까?",                         // 31
+    u"같은 이름의 파일이 이미 있습니다? 덮어쓰시겠습니까", // 32
+    u"템플릿 열기에 실패했습니다.",                        // 33
+    u"파일(&F)",                                           // 34
+    u"편집(&E)",                                           // 35
+    u"보기(&V)",                                           // 36
+    u"도움말(&H)",                                         // 37
+    u"새로 만들기(&N)\tCtrl+N",                            // 38
+    u"열기(&O)...\tCtrl+O",                                // 39
+    u"저장(&S)\tCtrl+S",                                   // 40
+    u"다른 이름으로 저장(&A)...",                          // 41
+    u"끝내기(&X)",                                         // 42
+    u"Panelora 정보(&A)...",                               // 43
+    u"템플릿 디자인(&T)",                                  // 44
+    u"슬라이드 생성(&S)",                                  // 45
+    u"컨텐츠 편집(&C)",                                    // 46
+    u"투명도",                                             // 47
+    u"화면비율",                                           // 48
+    u"오브젝트 복사본 생성",                               // 49
+    u"이미지 추가",                                        // 50
+    u"텍스트 추가",                                        // 51
+    u"템플릿을 선택하세요.",                               // 52
+    u"저장된 템플릿이 없습니다.",                          // 53
+    u"여러개 비디오 재생은 현재 지원되지 않습니다.",       // 54
+    u"여러개 뉴스 피드는 현재 지원되지 않습니다.",         // 55
+    u"언어(&G)",                                           // 56
+    u"Panelora 에디터",                                    // 57
+    u"Panelora",                                           // 58
+};
+
+// Japanese (code 103). Ids 48, 51 and 53 end in blanks on purpose.
+const char16_t* const kJapaneseTexts[kStringCount] = {
+    u"新しいテンプレート",                                   // 1
+    u"カスタマイズ",                                         // 2
+    u"作成するテンプレートの名前を入力してください。",       // 3
+    u"同じテンプレート名が使用中です。",                     // 4
+    u"テンプレートを開く",                                   // 5
+    u"背景画像",                                             // 6
+    u"画像",                                                 // 7
+    u"テキスト",                                             // 8
+    u"画像+テキスト",                                        // 9
+    u"ビデオ",                                               // 10
+    u"ニュースフィード",                                     // 11
+    u"名前",                                                 // 12
+    u"横",                                                   // 13
+    u"縦",                                                   // 14
+    u"解像度",                                               // 15
+    u"削除",                                                 // 16
+    u"属性",                                                 // 17
+    u"確認",                                                 // 18
+    u"キャンセル",                                           // 19
+    u"テンプレートデザイン",                                 // 20
+    u"スライド作成",                                         // 21
+    u"コンテンツ編集",                                       // 22
+    u"テンプレートペイン(&T)",                               // 23
+    u"レイヤーペイン(&L)",                                   // 24
+    u"リソースペイン(&R)",                                   // 25
+    u"選択された%sを削除しますか？",                         // 26
+    u"%sの位置と大きさを再確認してください。",               // 27
+    u"レイヤー",                                             // 28
+    u"リソース",                                             // 29
+    u"編集順",                                               // 30
+    u"テンプレートを保存しますか？",                         // 31
+    u"同じ名前のファイルが既に存在します。上書きしますか？", // 32
+    u"テンプレートを開くに失敗しました。",                   // 33
+    u"ファイル(&F)",                                         // 34
+    u"編集(&E)",                                             // 35
+    u"表示(&V)",                                             // 36
+    u"ヘルプ(&H)",                                           // 37
+    u"新規作成(&N)\tCtrl+N",                                 // 38
+    u"開く(&O)...\tCtrl+O",                                  // 39
+    u"保存(&S)\tCtrl+S",                                     // 40
+    u"別名で保存(&A)...",                                    // 41
+    u"終了(&X)",                                             // 42
+    u"Panelora 情報(&A)...",                                 // 43
+    u"テンプレートデザイン(&T)",                             // 44
+    u"スライド作成(&S)",                                     // 45
+    u"コンテンツ編集(&C)",                                   // 46
+    u"透明度",                                               // 47
+    u"アスペクト比      ",                                   // 48
+    u"オブジェクトのコピーを作成",                           // 49
+    u"画像を追加",                                           // 50
+    u"テキストを追加      ",                                 // 51
+    u"テンプレートを選択してください。",                     // 52
+    u"保存したテンプレートはありません。 ",                  // 53
+    u"複数のビデオの再生は、現在サポートされていません。",   // 54
+    u"複数のニュースフィードは現在サポートされていません。", // 55
+    u"言語(&G)",                                             // 56
+    u"Panelora エディター",                                  // 57
+    u"Panelora",                                             // 58
+};
+
+// The Chinese menu choice (code 104) shows the English texts word for word.
+const char16_t* const kCode104Texts[kStringCount] = {
+    u"New Template",                                                    // 1
+    u"Custom",                                                          // 2
+    u"Please type Template name to create.",                            // 3
+    u"The same Template name already exists.",                          // 4
+    u"Open Template",                                                   // 5
+    u"Wallpaper",                                                       // 6
+    u"Image",                                                           // 7
+    u"Text",                                                            // 8
+    u"Image+Text",                                                      // 9
+    u"Video",                                                           // 10
+    u"RSS",                                                             // 11
+    u"Name",                                                            // 12
+    u"Width",                                                           // 13
+    u"Height",                                                          // 14
+    u"Resolution",                                                      // 15
+    u"Delete",                                                          // 16
+    u"Property",                                                        // 17
+    u"OK",                                                              // 18
+    u"Cancel",                                                          // 19
+    u"Template Design",                                                 // 20
+    u"Slide Creation",                                                  // 21
+    u"Contents Edit",                                                   // 22
+    u"&Template Window",                                                // 23
+    u"&Layer Window",                                                   // 24
+    u"&Resource Window",                                                // 25
+    u"Do you want to delete the selected %s?",                          // 26
+    u"Please check the position and size of %s again?",                 // 27
+    u"Layer",                                                           // 28
+    u"Resource",                                                        // 29
+    u"Sequence",                                                        // 30
+    u"Do you want to save Template?",                                   // 31
+    u"The same file name already exists? Do you want to overwrite it?", // 32
+    u"Failed to open Template.",                                        // 33
+    u"&File",                                                           // 34
+    u"&Edit",                                                           // 35
+    u"&View",                                                           // 36
+    u"&Help",                                                           // 37
+    u"&New\tCtrl+N",                                                    // 38
+    u"&Open...\tCtrl+O",                                                // 39
+    u"&Save\tCtrl+S",                                                   // 40
+    u"Save &As...",                                                     // 41
+    u"E&xit",                                                           // 42
+    u"&About Panelora...",                                              // 43
+    u"&Template Design",                                                // 44
+    u"&Slide Creation",                                                 // 45
+    u"&Contents Edit",                                                  // 46
+    u"Opacity",                                                         // 47
+    u"Ratio",                                                           // 48
+    u"Make Object Copy",                                                // 49
+    u"Add Image",                                                       // 50
+    u"Add Text",                                                        // 51
+    u"Please select Template to open.",                                 // 52
+    u"No saved Template.",                                              // 53
+    u"Currently multiple video playback is not supported.",             // 54
+    u"Currently multiple News Feeds is not supported.",                 // 55
+    u"Lan&guage",                                                       // 56
+    u"Panelora Editor",                                                 // 57
+    u"Panelora",                                                        // 58
+};

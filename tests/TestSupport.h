@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editor/EditorWindows.h"
+
+#include <QSize>
+#include <QString>
+
+#include <gmock/gmock.h>
+
+// Puts the editor back in its initial state: no stored settings, English texts, a fresh editor
+// context on a screen of the given size.
+void ResetEditor(QSize screen = QSize(1920, 1080));
+
+// Removes every stored setting of the current user and of the machine-wide store.
+void ClearSettings();
+
+// The folder the test program uses as its home; each program has its own.
+QString TestHome();
+
+// Most tests start from the initial editor: a 1920 x 1080 template on a 1280 x 720 canvas.
+class EditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ResetEditor(); }
+};
+
+class MockView : public IEditorView
+{
+public:
+    MOCK_METHOD(void, InvalidateView, (), (override));
+};
+
+class MockPaneFrame : public IPaneFrame
+{
+public:
+    MOCK_METHOD(void, SetPaneCaption, (const QString& caption), (override));
+};
+
+class MockMainFrame : public IMainFrame
+{
+public:
+    MOCK_METHOD(void, RefreshMenuTexts, (), (override));
+};
