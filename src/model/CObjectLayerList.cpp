@@ -70,6 +70,48 @@ CObjectLayer* CObjectLayerList::InsertByZOrder(std::unique_ptr<CObjectLayer> lay
     return inserted;
 }
 
+void CObjectLayerList::InsertAllByZOrder(std::vector<std::unique_ptr<CObjectLayer>> layers)
+{
+    // Inserting one by one puts each new layer into the run of new layers just before the first
+    // layer already in the list whose z-order is greater (its anchor), and keeps each run sorted,
+    // equal z-orders in reading order. So: find every anchor through the running maximum of the
+    // list's z-orders, then sort the new layers stably by (anchor, z-order) and merge.
+    std::vector<std::int32_t> runningMax;
+    runningMax.reserve(m_layers.size());
+    for (const auto& layer : m_layers)
+        runningMax.push_back(runningMax.empty() ? layer->z_order
+                                                : std::max(runningMax.back(), layer->z_order));
+    struct Pending
+    {
+        std::size_t anchor;
+        std::unique_ptr<CObjectLayer> layer;
+    };
+    std::vector<Pending> pending;
+    pending.reserve(layers.size());
+    for (auto& layer : layers)
+    {
+        const auto anchor = std::upper_bound(runningMax.begin(), runningMax.end(), layer->z_order);
+        pending.push_back(
+            {static_cast<std::size_t>(anchor - runningMax.begin()), std::move(layer)});
+    }
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) {
+                         return a.anchor != b.anchor ? a.anchor < b.anchor
+                                                     : a.layer->z_order < b.layer->z_order;
+                     });
+    std::vector<std::unique_ptr<CObjectLayer>> merged;
+    merged.reserve(m_layers.size() + pending.size());
+    auto next = pending.begin();
+    for (std::size_t i = 0; i <= m_layers.size(); ++i)
+    {
+        for (; next != pending.end() && next->anchor == i; ++next)
+            merged.push_back(std::move(next->layer));
+        if (i < m_layers.size())
+            merged.push_back(std::move(m_layers[i]));
+    }
+    m_layers = std::move(merged);
+}
+
 CObjectLayer* CObjectLayerList::Append(std::unique_ptr<CObjectLayer> layer)
 {
     layer->item_id = GetCount();

@@ -64,6 +64,8 @@ public:
     void RemoveAll();
     // Inserts before the first layer with a greater z-order; equal z-orders keep reading order.
     CObjectLayer* InsertByZOrder(std::unique_ptr<CObjectLayer> layer);
+    // The same list as InsertByZOrder of each layer in turn, in O(n log n) instead of O(n²).
+    void InsertAllByZOrder(std::vector<std::unique_ptr<CObjectLayer>> layers);
     // Puts a layer made by the editor on top, numbered after the layers already there.
     CObjectLayer* Append(std::unique_ptr<CObjectLayer> layer);
     // 1 when the layer was in the list and is deleted; clears the selection and the drag target

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "editor/CEditorContext.h"
+#include "editor/CRandomGenerator.h"
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
 
@@ -69,11 +70,18 @@ TEST_F(LayerListTest, MoveLayerPutsOneLayerIntoAGap)
         const char* order;
     };
     const Case cases[] = {
-        {0, 3, 1, "BCAD"}, {0, 4, 1, "BCDA"},  {3, 0, 1, "DABC"},
-        {2, 1, 1, "ACBD"}, {0, 1, 1, "ABCD"}, // moving into its own gap changes nothing but still
-                                              // counts
-        {2, 2, 0, "ABCD"}, {-1, 0, 0, "ABCD"}, {0, -1, 0, "ABCD"},
-        {0, 5, 0, "ABCD"}, {4, 0, 0, "ABCD"},  {-7, 1, 0, "ABCD"},
+        {0, 3, 1, "BCAD"},
+        {0, 4, 1, "BCDA"},
+        {3, 0, 1, "DABC"},
+        {2, 1, 1, "ACBD"},
+        {0, 1, 1, "ABCD"}, // moving into its own gap changes nothing but still
+                           // counts
+        {2, 2, 0, "ABCD"},
+        {-1, 0, 0, "ABCD"},
+        {0, -1, 0, "ABCD"},
+        {0, 5, 0, "ABCD"},
+        {4, 0, 0, "ABCD"},
+        {-7, 1, 0, "ABCD"},
     };
     for (const Case& c : cases)
     {
@@ -144,6 +152,55 @@ TEST_F(LayerListTest, InsertByZOrderBuildsTheStackingOrder)
             List().InsertByZOrder(std::move(layer));
         }
         EXPECT_EQ(Order(), c.order);
+    }
+}
+
+// Reading a file inserts all its layers at once; the result must be the one-by-one insertion's,
+// also into a list that is not sorted by z-order.
+TEST_F(LayerListTest, InsertingManyMatchesInsertingOneByOne)
+{
+    CRandomGenerator random;
+    random.Seed(7);
+    for (int round = 0; round < 200; ++round)
+    {
+        const int existing = random.Next() % 6;
+        const int added = random.Next() % 8;
+        std::vector<int> existingZ, addedZ;
+        for (int i = 0; i < existing; ++i)
+            existingZ.push_back(random.Next() % 5 - 1);
+        for (int i = 0; i < added; ++i)
+            addedZ.push_back(random.Next() % 5 - 1);
+
+        const auto build = [&](bool oneByOne)
+        {
+            CObjectLayerList list;
+            const auto make = [](int z, char name)
+            {
+                auto layer = std::make_unique<CObjectLayer>();
+                layer->z_order = z;
+                layer->name = QString(QChar::fromLatin1(name));
+                return layer;
+            };
+            for (int i = 0; i < existing; ++i)
+                list.Append(make(existingZ[i], static_cast<char>('a' + i)));
+            std::vector<std::unique_ptr<CObjectLayer>> fresh;
+            for (int i = 0; i < added; ++i)
+                fresh.push_back(make(addedZ[i], static_cast<char>('A' + i)));
+            if (oneByOne)
+            {
+                for (auto& layer : fresh)
+                    list.InsertByZOrder(std::move(layer));
+            }
+            else
+            {
+                list.InsertAllByZOrder(std::move(fresh));
+            }
+            std::string order;
+            for (const auto& layer : list)
+                order += layer->name.toStdString();
+            return order;
+        };
+        ASSERT_EQ(build(false), build(true)) << "round " << round;
     }
 }
 

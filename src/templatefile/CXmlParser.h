@@ -1,0 +1,67 @@
+#pragma once
+
+#include "CXmlElement.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <deque>
+
+// The editor's own small XML reader: loads a whole file, decodes it and builds a tree of
+// CXmlElements. It is lenient on purpose: it reports no syntax errors, decodes no entities, does
+// not match end tags to start tags and keeps attributes as one unparsed text.
+class CXmlParser
+{
+public:
+    // Files larger than this are refused like unreadable ones instead of exhausting memory.
+    static constexpr std::int64_t kMaxFileSize = std::int64_t{64} * 1024 * 1024;
+
+    CXmlParser();
+    CXmlParser(const CXmlParser&) = delete;
+    CXmlParser& operator=(const CXmlParser&) = delete;
+    virtual ~CXmlParser();
+
+    // The document element; below it, its children.
+    CXmlElement& Root() { return root; }
+    const CXmlElement& Root() const { return root; }
+    // The text last parsed, with every LF, CR and TAB turned into a blank.
+    const QString& Document() const { return document; }
+
+private:
+    friend int ParseXmlText(CXmlParser& parser, const QString& text);
+    friend void ResetXmlParser(CXmlParser& parser);
+
+    // A new element below the current one, which it then becomes.
+    void OpenElement(QStringView nameAndAttributes);
+    // Element names repeat; they share one string each.
+    QString SharedName(QStringView name);
+
+    std::int32_t position = -1;
+    QString document;
+    CXmlElement root;
+    CXmlElement* current = nullptr;
+    // Every element below the root, in creation order; freed together, so no depth is too deep.
+    std::deque<CXmlElement> m_elements;
+    QHash<QStringView, QString> m_names;
+};
+
+// Non-zero when the file held a non-empty text that was parsed, 0 otherwise. A UTF-8 file with a
+// byte order mark is read as lines joined without their line breaks; a UTF-16LE file with a byte
+// order mark as UTF-16; anything else in the system's code page (UTF-8 here).
+int LoadXmlFile(CXmlParser& parser, const QString& path);
+
+// The same for a file's bytes already in memory.
+int LoadXmlBytes(CXmlParser& parser, const QByteArray& bytes);
+
+// Builds the tree below the root from the text; always 1.
+int ParseXmlText(CXmlParser& parser, const QString& text);
+
+// Frees every element below the root and empties the root.
+void ResetXmlParser(CXmlParser& parser);
+
+// −1 for a declaration, comment or other tag opening with "<!" or "<?", 0 for a start tag, 1 for an
+// end tag, 2 for an empty-element tag. `name` receives what stands between the angle brackets,
+// attributes included, without the "/" of an end tag or of an empty-element tag.
+int ClassifyTag(QStringView tag, QString* name);
