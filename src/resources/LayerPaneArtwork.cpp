@@ -19,8 +19,7 @@ void DrawPadlock(QPainter& painter, bool locked, const QColor& ink)
     // The body with its keyhole cut out.
     QPainterPath body = RoundedRect(QRectF(9, 14, 12, 10), 2);
     QPainterPath keyhole;
-    keyhole.addEllipse(QPointF(15, 18), 1.6, 1.6);
-    keyhole.addRect(QRectF(14.25, 18, 1.5, 3));
+    keyhole.addRect(QRectF(14, 17, 2, 4));
     painter.fillPath(body.subtracted(keyhole), ink);
 
     // The shackle: seated in the body when locked, lifted out of it on the left when open.
@@ -88,7 +87,7 @@ QImage PaintEye(bool visible)
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor ink(visible ? kInk : kOutline);
-    painter.setPen(QPen(ink, 1.75, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(ink, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(EyeOutline());
     painter.setPen(Qt::NoPen);
@@ -97,12 +96,12 @@ QImage PaintEye(bool visible)
     if (!visible)
     {
         // The stroke is set apart from the eye by a clear gap on both sides.
-        const QLineF stroke(QPointF(4, 20), QPointF(20, 4));
+        const QLineF stroke(QPointF(5, 19), QPointF(19, 5));
         painter.setCompositionMode(QPainter::CompositionMode_Clear);
-        painter.setPen(QPen(Qt::black, 5, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(Qt::black, 6, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(stroke);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        painter.setPen(QPen(ink, 1.75, Qt::SolidLine, Qt::RoundCap));
+        painter.setPen(QPen(QColor(kSoftInk), 2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(stroke);
     }
     return picture;

@@ -58,23 +58,30 @@ void PaintUpperRight(QPainter& painter)
 
 void PaintLowerRight(QPainter& painter)
 {
-    // Slanted bands rising towards the lower right, and one thin line above them.
-    const auto band = [](qreal start, qreal width, qreal rise)
+    // Parallel bands rising from the foot of the screen to its right edge, and a thin line above.
+    constexpr qreal slope = 0.42;
+    const auto heightAt = [](qreal start, qreal x)
     {
+        return kHeight - (x - start) * slope;
+    };
+    const auto band = [&heightAt](qreal start, qreal width)
+    {
+        const qreal edge = kWidth + 2;
         QPainterPath path;
-        path.moveTo(start, kHeight);
-        path.lineTo(start + width, kHeight);
-        path.lineTo(kWidth + 40, kHeight - rise - width * 0.55);
-        path.lineTo(kWidth + 40, kHeight - rise);
+        path.moveTo(start, kHeight + 2);
+        path.lineTo(start + width, kHeight + 2);
+        path.lineTo(edge, heightAt(start + width, edge));
+        path.lineTo(edge, heightAt(start, edge));
         path.closeSubpath();
         return path;
     };
     painter.setPen(Qt::NoPen);
-    painter.fillPath(band(980, 220, 250), Accent(10));
-    painter.fillPath(band(1180, 200, 140), Accent(14));
-    painter.fillPath(band(1400, 180, 40), Accent(18));
+    painter.fillPath(band(1060, 150), Accent(11));
+    painter.fillPath(band(1250, 110), Accent(15));
+    painter.fillPath(band(1420, 90), Accent(20));
     painter.setPen(QPen(Accent(40), 2));
-    painter.drawLine(QPointF(900, kHeight + 2), QPointF(kWidth + 2, kHeight - 400));
+    painter.drawLine(QPointF(960, heightAt(960, 960)),
+                     QPointF(kWidth + 2, heightAt(960, kWidth + 2)));
 }
 
 void PaintLowerLeft(QPainter& painter)

@@ -213,7 +213,9 @@ TEST_F(PictureResourceTest, CloseButtonsShowTheirCrossOnTheirGround)
         EXPECT_EQ(qAlpha(centre), 255);
         EXPECT_NE(centre, c.ground);
         if (c.cross)
+        {
             EXPECT_EQ(centre, *c.cross);
+        }
     }
 }
 
@@ -295,11 +297,15 @@ TEST_F(PictureResourceTest, FramePiecesHaveAnOuterLineATitleBandAndTileSeamlessl
                 const bool outerCorner = (c.left ? x < kCorner : c.right && x >= 100 - kCorner) &&
                                          (c.top ? y < kCorner : c.bottom && y >= 100 - kCorner);
                 if (!outerCorner)
+                {
                     ASSERT_EQ(alpha, 255) << x << ", " << y;
+                }
             }
         const bool corner = (c.left || c.right) && (c.top || c.bottom);
         if (corner)
+        {
             EXPECT_EQ(qAlpha(piece.pixel(c.left ? 0 : 99, c.top ? 0 : 99)), 0);
+        }
 
         // The expected colour: the grey outer line along the outer edges, the title band in rows
         // 1 to 47 of the top row of pieces, the body everywhere else.
@@ -382,9 +388,10 @@ TEST_F(PictureResourceTest, EyesAreIconsOnATransparentGroundTheHiddenOnePaler)
     for (const QImage* eye : {&open, &hidden})
         for (const QPoint corner : {QPoint(0, 0), QPoint(23, 0), QPoint(0, 23), QPoint(23, 23)})
             EXPECT_EQ(qAlpha(eye->pixel(corner)), 0);
-    EXPECT_EQ(qAlpha(open.pixel(11, 11)), 255);
-    EXPECT_EQ(qAlpha(hidden.pixel(11, 11)), 255);
-    EXPECT_GT(Brightness(hidden.pixel(11, 11)), Brightness(open.pixel(11, 11)));
+    // The middle of the eye: the pupil of the open one, the stroke across the hidden one.
+    EXPECT_EQ(qAlpha(open.pixel(11, 12)), 255);
+    EXPECT_EQ(qAlpha(hidden.pixel(11, 12)), 255);
+    EXPECT_GT(Brightness(hidden.pixel(11, 12)), Brightness(open.pixel(11, 12)));
 }
 
 TEST_F(PictureResourceTest, StartScreenHasAnOpaqueBackgroundAndDistinctButtons)

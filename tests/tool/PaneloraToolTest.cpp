@@ -1,0 +1,255 @@
+#include "TestSupport.h"
+
+#include "PaneloraTool.h"
+#include "editor/CEditorContext.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace
+{
+struct ToolRun
+{
+    int code;
+    QByteArray out;
+    QByteArray err;
+};
+
+class PaneloraToolTest : public EditorTest
+{
+protected:
+    static ToolRun Run(QStringList arguments)
+    {
+        arguments.prepend(QStringLiteral("panelora-tool"));
+        QBuffer out;
+        QBuffer err;
+        out.open(QIODevice::WriteOnly);
+        err.open(QIODevice::WriteOnly);
+        const int code = RunPaneloraTool(arguments, out, err);
+        return {code, out.data(), err.data()};
+    }
+
+    static QString Example(const char* name)
+    {
+        return QStringLiteral(PANELORA_EXAMPLES_DIR "/") + QLatin1String(name);
+    }
+
+    static QString Scratch(const QString& name) { return TestHome() + QStringLiteral("/") + name; }
+
+    static QByteArray ReadBytes(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    static QString WriteBytes(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(Scratch(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    static std::set<QString> Keys(const QJsonObject& object)
+    {
+        const QStringList keys = object.keys();
+        return std::set<QString>(keys.begin(), keys.end());
+    }
+};
+
+TEST_F(PaneloraToolTest, InfoShowsWhatOpenPutsInTheEditor)
+{
+    const ToolRun run = Run({QStringLiteral("info"), Example("lobby.tmplt")});
+    ASSERT_EQ(run.code, ToolSuccess) << run.err.toStdString();
+    const QJsonObject info = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(Keys(info), (std::set<QString>{"template", "canvas", "layers"}));
+    const QJsonObject templ = info[QStringLiteral("template")].toObject();
+    EXPECT_EQ(Keys(templ),
+              (std::set<QString>{"type", "group", "title", "orientation", "width", "height"}));
+    EXPECT_EQ(templ[QStringLiteral("width")].toInt(), 1920);
+    EXPECT_EQ(info[QStringLiteral("canvas")].toObject()[QStringLiteral("width")].toInt(), 1280);
+
+    const QJsonArray layers = info[QStringLiteral("layers")].toArray();
+    ASSERT_FALSE(layers.isEmpty());
+    const std::set<QString> layerKeys{
+        "name",         "kind",         "item_id",        "z_order",       "template_rect",
+        "display_rect", "aspect_index", "rotation",       "visible",       "locked",
+        "opacity",      "not_editable", "text_multiline", "is_background", "inner_item_id",
+        "edit_border",  "full_image",   "texture_fade",   "style_type",    "objects"};
+    bool sawObjects = false;
+    for (const QJsonValue& value : layers)
+    {
+        const QJsonObject layer = value.toObject();
+        EXPECT_EQ(Keys(layer), layerKeys);
+        for (const QJsonValue& object : layer[QStringLiteral("objects")].toArray())
+        {
+            sawObjects = true;
+            EXPECT_EQ(Keys(object.toObject()),
+                      (std::set<QString>{"kind", "index", "template_rect", "display_rect",
+                                         "rotation", "hidden"}));
+        }
+    }
+    EXPECT_TRUE(sawObjects);
+    // Bottom first: the wallpaper lies lowest.
+    EXPECT_EQ(layers[0].toObject()[QStringLiteral("name")].toString(),
+              QStringLiteral("Wallpaper 01"));
+    EXPECT_EQ(layers[0].toObject()[QStringLiteral("template_rect")].toArray(),
+              (QJsonArray{0, 0, 1920, 1080}));
+}
+
+TEST_F(PaneloraToolTest, ScreenAndLanguageOptionsApply)
+{
+    const ToolRun run =
+        Run({QStringLiteral("--screen"), QStringLiteral("1024x768"), QStringLiteral("--lang"),
+             QStringLiteral("100"), QStringLiteral("info"), Example("lobby.tmplt")});
+    ASSERT_EQ(run.code, ToolSuccess);
+    const QJsonObject info = QJsonDocument::fromJson(run.out).object();
+    const QJsonObject canvas = info[QStringLiteral("canvas")].toObject();
+    EXPECT_EQ(canvas[QStringLiteral("width")].toInt(), 720);
+    EXPECT_EQ(canvas[QStringLiteral("height")].toInt(), 405);
+    const QJsonArray layers = info[QStringLiteral("layers")].toArray();
+    EXPECT_EQ(layers[0].toObject()[QStringLiteral("name")].toString(),
+              QStringLiteral("배경이미지 01"));
+}
+
+TEST_F(PaneloraToolTest, WrongUsageExitsWithTwo)
+{
+    const QStringList cases[] = {
+        {},
+        {QStringLiteral("frobnicate")},
+        {QStringLiteral("info")},
+        {QStringLiteral("info"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("normalize"), QStringLiteral("a")},
+        {QStringLiteral("check")},
+        {QStringLiteral("--screen"), QStringLiteral("wide"), QStringLiteral("check"),
+         QStringLiteral("a")},
+        {QStringLiteral("--screen"), QStringLiteral("0x1080"), QStringLiteral("check"),
+         QStringLiteral("a")},
+        {QStringLiteral("--lang"), QStringLiteral("102"), QStringLiteral("check"),
+         QStringLiteral("a")},
+        {QStringLiteral("--colour"), QStringLiteral("check"), QStringLiteral("a")},
+    };
+    for (const QStringList& arguments : cases)
+    {
+        const ToolRun run = Run(arguments);
+        EXPECT_EQ(run.code, ToolUsageError) << arguments.join(u' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+    const ToolRun help = Run({QStringLiteral("--help")});
+    EXPECT_EQ(help.code, ToolSuccess);
+    EXPECT_TRUE(help.out.contains("normalize IN OUT"));
+}
+
+TEST_F(PaneloraToolTest, UnreadableFilesExitWithOne)
+{
+    const QString missing = Scratch(QStringLiteral("missing.tmplt"));
+    const QString notTemplate =
+        WriteBytes(QStringLiteral("other.xml"), QByteArray("<Other><item/></Other>"));
+    for (const QString& command : {QStringLiteral("info"), QStringLiteral("xml")})
+    {
+        const ToolRun run = Run({command, missing});
+        EXPECT_EQ(run.code, ToolFileFailed) << command.toStdString();
+        EXPECT_EQ(run.err, (missing + QStringLiteral(": Failed to open Template.\n")).toUtf8());
+    }
+    EXPECT_EQ(Run({QStringLiteral("info"), notTemplate}).code, ToolFileFailed);
+    EXPECT_EQ(Run({QStringLiteral("xml"), notTemplate}).code, ToolSuccess) << "any XML is a tree";
+    EXPECT_EQ(
+        Run({QStringLiteral("normalize"), missing, Scratch(QStringLiteral("out.tmplt"))}).code,
+        ToolFileFailed);
+    EXPECT_FALSE(QFile::exists(Scratch(QStringLiteral("out.tmplt"))));
+}
+
+TEST_F(PaneloraToolTest, CheckReportsEveryFile)
+{
+    const QString missing = Scratch(QStringLiteral("missing.tmplt"));
+    const ToolRun run = Run(
+        {QStringLiteral("check"), Example("lobby.tmplt"), missing, Example("menu-board.tmplt")});
+    EXPECT_EQ(run.code, ToolFileFailed);
+    const QList<QByteArray> lines = run.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(Example("lobby.tmplt").toUtf8() + ": ok, "));
+    EXPECT_TRUE(lines[0].endsWith(" layers"));
+    EXPECT_EQ(lines[1], missing.toUtf8() + ": Failed to open Template.");
+    EXPECT_TRUE(lines[2].startsWith(Example("menu-board.tmplt").toUtf8() + ": ok, "));
+}
+
+TEST_F(PaneloraToolTest, ExamplesAreNormalizedAlready)
+{
+    const QStringList examples =
+        QDir(QStringLiteral(PANELORA_EXAMPLES_DIR)).entryList({QStringLiteral("*.tmplt")});
+    ASSERT_GE(examples.size(), 4);
+    for (const QString& example : examples)
+    {
+        const QString in = QStringLiteral(PANELORA_EXAMPLES_DIR "/") + example;
+        const QString out = Scratch(QStringLiteral("normalized.tmplt"));
+        ASSERT_EQ(Run({QStringLiteral("normalize"), in, out}).code, ToolSuccess)
+            << example.toStdString();
+        EXPECT_EQ(ReadBytes(out), ReadBytes(in)) << example.toStdString();
+    }
+}
+
+TEST_F(PaneloraToolTest, NormalizeKeepsTheIdentifierAndCanonicalizes)
+{
+    const QString in = WriteBytes(
+        QStringLiteral("loose.tmplt"),
+        QByteArray("<Panelora><template><template_type>4242</template_type><template_title> Loose "
+                   "</template_title></template><item><item_type>News</item_type><z-order>1"
+                   "</z-order></item><item><item_id>9</item_id><item_type>Text</item_type></item>"
+                   "</Panelora>"));
+    const QString out = Scratch(QStringLiteral("canonical.tmplt"));
+    ASSERT_EQ(Run({QStringLiteral("normalize"), in, out}).code, ToolSuccess);
+    const QByteArray bytes = ReadBytes(out);
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));
+    EXPECT_TRUE(bytes.contains("<template_type>4242</template_type>"));
+    EXPECT_TRUE(bytes.contains("<template_title>Loose</template_title>"));
+    EXPECT_TRUE(bytes.endsWith("</Panelora>"));
+
+    const QString blocked = Scratch(QStringLiteral("no folder")) + QStringLiteral("/out.tmplt");
+    const ToolRun run = Run({QStringLiteral("normalize"), in, blocked});
+    EXPECT_EQ(run.code, ToolFileFailed);
+    EXPECT_TRUE(run.err.contains("could not be written"));
+}
+
+TEST_F(PaneloraToolTest, XmlPrintsTheReadersTree)
+{
+    const QString path =
+        WriteBytes(QStringLiteral("tree.xml"), QByteArray("<a x=\"1\">t\"\\\x01<b>2</b></a>"));
+    const ToolRun run = Run({QStringLiteral("xml"), path});
+    ASSERT_EQ(run.code, ToolSuccess);
+    QJsonParseError error{};
+    const QJsonObject root = QJsonDocument::fromJson(run.out, &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << run.out.toStdString();
+    EXPECT_EQ(root[QStringLiteral("name")].toString(), QStringLiteral("a"));
+    EXPECT_EQ(root[QStringLiteral("attributes")].toString(), QStringLiteral("x=\"1\""));
+    const QJsonArray children = root[QStringLiteral("children")].toArray();
+    ASSERT_EQ(children.size(), 1);
+    EXPECT_EQ(children[0].toObject()[QStringLiteral("text")].toString(), QStringLiteral("2"));
+    EXPECT_EQ(children[0].toObject()[QStringLiteral("children")].toArray().size(), 0);
+
+    // Text before a child's start tag is the parent's until the next "<" overwrites it.
+    const QString escaped =
+        WriteBytes(QStringLiteral("escaped.xml"), QByteArray("<a>q\"\\\x01</a>"));
+    const QJsonObject plain =
+        QJsonDocument::fromJson(Run({QStringLiteral("xml"), escaped}).out).object();
+    EXPECT_EQ(plain[QStringLiteral("text")].toString(), QStringLiteral("q\"\\\x01"));
+}
+
+TEST_F(PaneloraToolTest, XmlPrintsDeepTrees)
+{
+    constexpr int kDepth = 200000;
+    const QString path = WriteBytes(QStringLiteral("deep.xml"), QByteArray("<a>").repeated(kDepth));
+    const ToolRun run = Run({QStringLiteral("xml"), path});
+    ASSERT_EQ(run.code, ToolSuccess);
+    EXPECT_EQ(run.out.count("\"children\":["), kDepth);
+    EXPECT_TRUE(run.out.endsWith(QByteArray("]}").repeated(kDepth) + "\n"));
+}
+} // namespace
