@@ -33,4 +33,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 echo "test: running the tests"
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+
+# The fuzz targets replay their whole seed corpus, then fuzz briefly.
+echo "test: fuzzing"
+"$root/scripts/fuzz.sh" 20
 echo "test: all tests passed."

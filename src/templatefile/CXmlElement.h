@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 class CXmlParser;
 
 // One element of the XML reader's tree: its name, the raw text of its attributes, its trimmed text
-// and its children in document order. Elements are made and owned by their CXmlParser; the
-// children form an intrusive list, so a tree of any depth is built and freed without recursion.
-class CXmlElement
+// and its children in document order. Elements are made and owned by their CXmlParser, and their
+// texts are views of the parser's document: both live exactly as long as the parser's current
+// tree. Copy a text (toString) to keep it longer. The children form an intrusive list, so a tree of
+// any depth is built and freed without recursion.
+class CXmlElement final
 {
 public:
     CXmlElement() = default;
@@ -25,9 +28,9 @@ public:
     const CXmlElement* NextSiblingElement() const { return m_nextSibling; }
     int ChildCount() const;
 
-    QString name;
-    QString attributes;
-    QString text;
+    QStringView name;
+    QStringView attributes;
+    QStringView text;
     QString spare_text;
     CXmlElement* parent = nullptr;
 

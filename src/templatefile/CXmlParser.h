@@ -2,12 +2,14 @@
 
 #include "CXmlElement.h"
 
-#include <QHash>
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
 #include <deque>
+#include <memory>
+#include <vector>
 
 // The editor's own small XML reader: loads a whole file, decodes it and builds a tree of
 // CXmlElements. It is lenient on purpose: it reports no syntax errors, decodes no entities, does
@@ -30,33 +32,44 @@ public:
     const QString& Document() const { return document; }
 
 private:
-    friend int ParseXmlText(CXmlParser& parser, const QString& text);
+    friend int ParseXmlText(CXmlParser& parser, QString text);
+    friend int LoadXmlBytes(CXmlParser& parser, const QByteArray& bytes);
     friend void ResetXmlParser(CXmlParser& parser);
+
+    // Builds the tree from a text whose line breaks and tabs are blanks already.
+    void Parse(QString blankedText);
+    // The tag from its "<" (or a stray ">" alone) to its ">": classified and acted on. Only a tag
+    // with a further "<" inside needs the general classification.
+    void CloseTag(QStringView tag, bool innerOpen);
 
     // A new element below the current one, which it then becomes.
     void OpenElement(QStringView nameAndAttributes);
-    // Element names repeat; they share one string each.
-    QString SharedName(QStringView name);
+    // Keeps a text that is not a piece of the document (rare: names or texts the lenient rules
+    // stitch together) for as long as the tree.
+    QStringView Keep(QString text);
 
     std::int32_t position = -1;
     QString document;
     CXmlElement root;
     CXmlElement* current = nullptr;
-    // Every element below the root, in creation order; freed together, so no depth is too deep.
-    std::deque<CXmlElement> m_elements;
-    QHash<QStringView, QString> m_names;
+    // Every element below the root, made in blocks and freed together, so no depth is too deep.
+    static constexpr std::size_t kElementsPerBlock = 2048;
+    std::vector<std::unique_ptr<CXmlElement[]>> m_elementBlocks;
+    std::size_t m_elementsInLastBlock = kElementsPerBlock;
+    std::deque<QString> m_keptTexts;
 };
 
 // Non-zero when the file held a non-empty text that was parsed, 0 otherwise. A UTF-8 file with a
 // byte order mark is read as lines joined without their line breaks; a UTF-16LE file with a byte
-// order mark as UTF-16; anything else in the system's code page (UTF-8 here).
+// order mark as UTF-16; anything else in the system's code page (UTF-8 here). The text ends at its
+// first zero character.
 int LoadXmlFile(CXmlParser& parser, const QString& path);
 
 // The same for a file's bytes already in memory.
 int LoadXmlBytes(CXmlParser& parser, const QByteArray& bytes);
 
 // Builds the tree below the root from the text; always 1.
-int ParseXmlText(CXmlParser& parser, const QString& text);
+int ParseXmlText(CXmlParser& parser, QString text);
 
 // Frees every element below the root and empties the root.
 void ResetXmlParser(CXmlParser& parser);

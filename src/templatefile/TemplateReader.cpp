@@ -46,13 +46,13 @@ struct Header
     {
         for (CXmlElement* child = templ.FirstChild(); child != nullptr; child = templ.NextChild())
         {
-            const QString& name = child->name;
+            const QStringView name = child->name;
             if (name == u"template_type")
                 type = IntOf(*child);
             else if (name == u"template_group")
                 group = IntOf(*child);
             else if (name == u"template_orientation")
-                orientation = child->text;
+                orientation = child->text.toString();
             else if (name == u"template_title")
                 title = UnescapeXmlText(child->text);
             else if (name == u"template_width")
@@ -123,7 +123,7 @@ std::int32_t AspectIndexOf(std::int32_t width, std::int32_t height)
     return AspectFree;
 }
 
-std::int32_t KindOf(const QString& itemType, std::int32_t fullImage, std::int32_t textureFade,
+std::int32_t KindOf(QStringView itemType, std::int32_t fullImage, std::int32_t textureFade,
                     std::int32_t imageOnly)
 {
     if (itemType == u"ImageEx")
@@ -146,12 +146,12 @@ std::int32_t KindOf(const QString& itemType, std::int32_t fullImage, std::int32_
 // An Image or Text object from a sub item; none for any other type.
 std::unique_ptr<CBaseObject> ReadSubItem(CXmlElement& subItem)
 {
-    QString type;
+    QStringView type;
     std::int32_t x = 0, y = 0, width = 0, height = 0;
     float rotation = 0.0f;
     for (CXmlElement* child = subItem.FirstChild(); child != nullptr; child = subItem.NextChild())
     {
-        const QString& name = child->name;
+        const QStringView name = child->name;
         if (name == u"sub_item_type")
             type = child->text;
         else if (name == u"sub_item_x")
@@ -180,7 +180,7 @@ std::unique_ptr<CBaseObject> ReadSubItem(CXmlElement& subItem)
 std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item)
 {
     auto layer = std::make_unique<CObjectLayer>();
-    QString itemType;
+    QStringView itemType;
     std::int32_t imageOnly = 0;
     std::int32_t x = 0, y = 0, width = 0, height = 0;
     std::vector<std::unique_ptr<CBaseObject>> objects;
@@ -199,7 +199,7 @@ std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item)
     };
     for (CXmlElement* child = item.FirstChild(); child != nullptr; child = item.NextChild())
     {
-        const QString& name = child->name;
+        const QStringView name = child->name;
         if (name == u"item_type")
         {
             itemType = child->text;

@@ -34,7 +34,7 @@ QString EscapeXmlText(const QString& text)
     return escaped;
 }
 
-QString UnescapeXmlText(const QString& text)
+QString UnescapeXmlText(QStringView text)
 {
     struct Entity
     {
@@ -47,7 +47,7 @@ QString UnescapeXmlText(const QString& text)
     };
     QString plain;
     plain.reserve(text.size());
-    const QStringView view(text);
+    const QStringView view = text;
     for (qsizetype i = 0; i < view.size();)
     {
         if (view[i] == u'&')

@@ -56,7 +56,7 @@ QJsonObject LayerToJson(const CObjectLayer& layer)
     };
 }
 
-void AppendJsonString(QByteArray& out, const QString& text)
+void AppendJsonString(QByteArray& out, QStringView text)
 {
     out += '"';
     for (const char c : text.toUtf8())

@@ -14,11 +14,11 @@ namespace
 // The tree in one line: name, [attributes], "text", then the children in parentheses.
 std::string Dump(const CXmlElement& element)
 {
-    std::string out = element.name.toStdString();
+    std::string out = element.name.toString().toStdString();
     if (!element.attributes.isEmpty())
-        out += "[" + element.attributes.toStdString() + "]";
+        out += "[" + element.attributes.toString().toStdString() + "]";
     if (!element.text.isEmpty())
-        out += "\"" + element.text.toStdString() + "\"";
+        out += "\"" + element.text.toString().toStdString() + "\"";
     if (element.FirstChildElement() != nullptr)
     {
         out += "(";
@@ -109,9 +109,9 @@ TEST(XmlParserTest, ChildCursorsArePerElement)
     std::string walk;
     for (CXmlElement* child = root.FirstChild(); child != nullptr; child = root.NextChild())
     {
-        walk += child->name.toStdString();
+        walk += child->name.toString().toStdString();
         for (CXmlElement* inner = child->FirstChild(); inner != nullptr; inner = child->NextChild())
-            walk += inner->name.toStdString();
+            walk += inner->name.toString().toStdString();
     }
     EXPECT_EQ(walk, "axyb");
     EXPECT_EQ(root.NextChild(), nullptr) << "stays at the end";

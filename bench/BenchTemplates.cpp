@@ -1,0 +1,42 @@
+#include "BenchTemplates.h"
+
+#include "editor/CEditorContext.h"
+#include "editor/ScreenSize.h"
+#include "model/CObjectLayerList.h"
+#include "templatefile/TemplateFile.h"
+
+void StartBenchEditor()
+{
+    SetScreenSizeOverride(QSize(1920, 1080));
+    GetEditorContext().ComputeCanvasSize();
+}
+
+void FillTemplate(int layers)
+{
+    CEditorContext& context = GetEditorContext();
+    context.layers->RemoveAll();
+    context.template_title = QStringLiteral("Benchmark template");
+    for (int i = 0; i < layers; ++i)
+    {
+        auto layer = std::make_unique<CObjectLayer>();
+        layer->kind = 1 + i % 6;
+        const int x = (i * 37) % 1700;
+        const int y = (i * 53) % 900;
+        layer->SetTemplateRect(Rect{x, y, x + 120 + i % 200, y + 80 + i % 100}, 0);
+        if (layer->kind == KindWallpaper)
+            layer->full_image = layer->texture_fade = 1;
+        if (layer->kind == KindVideo)
+            layer->not_editable = 1;
+        if (layer->kind == KindImageText)
+            layer->AddDefaultObjects();
+        context.layers->Append(std::move(layer));
+    }
+}
+
+QByteArray TemplateBytes(int layers)
+{
+    FillTemplate(layers);
+    QByteArray bytes = FormatTemplateFile();
+    GetEditorContext().layers->RemoveAll();
+    return bytes;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// The editor set up for benchmarks: a 1920 x 1080 template on a 1280 x 720 canvas.
+void StartBenchEditor();
+
+// Fills the current template with `layers` layers of every kind (Image+Text layers with their two
+// objects, the flags of new Wallpaper and Video layers) spread over the screen.
+void FillTemplate(int layers);
+
+// The .tmplt bytes of a template of that many layers.
+QByteArray TemplateBytes(int layers);

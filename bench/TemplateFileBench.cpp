@@ -1,0 +1,81 @@
+// The XML reader against pugixml's DOM parse of the same bytes, and reading and writing
+// templates of growing size.
+#include "BenchTemplates.h"
+#include "editor/CEditorContext.h"
+#include "model/CObjectLayerList.h"
+#include "templatefile/CXmlParser.h"
+#include "templatefile/TemplateFile.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+
+namespace
+{
+void XmlReader(benchmark::State& state)
+{
+    const QByteArray bytes = TemplateBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        CXmlParser parser;
+        benchmark::DoNotOptimize(LoadXmlBytes(parser, bytes));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
+void Pugixml(benchmark::State& state)
+{
+    const QByteArray bytes = TemplateBytes(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer(bytes.constData(), bytes.size()));
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+// Open from bytes in memory: empty the list, parse, read every item.
+void ReadTemplate(benchmark::State& state)
+{
+    const QByteArray bytes = TemplateBytes(static_cast<int>(state.range(0)));
+    CEditorContext& context = GetEditorContext();
+    for (auto _ : state)
+    {
+        context.layers->RemoveAll();
+        CXmlParser parser;
+        LoadXmlBytes(parser, bytes);
+        benchmark::DoNotOptimize(ReadTemplateDocument(parser));
+    }
+    context.layers->RemoveAll();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void WriteTemplate(benchmark::State& state)
+{
+    FillTemplate(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatTemplateFile());
+    GetEditorContext().layers->RemoveAll();
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+} // namespace
+
+BENCHMARK(XmlReader)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Pugixml)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    StartBenchEditor();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyEditorContext();
+    return 0;
+}
