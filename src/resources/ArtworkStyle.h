@@ -4,7 +4,6 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QRgb>
-#include <QSize>
 
 // The colours, the corner radius and the small drawing steps every picture shares, so that the
 // whole set reads as one design.

@@ -13,11 +13,12 @@ constexpr int kEyeSize = 24;
 constexpr int kTabWidth = 150;
 constexpr int kTabHeight = 30;
 constexpr int kTabBar = 3;
+constexpr QRgb kCurrentTabFace = qRgb(246, 246, 246);
 
 void DrawPadlock(QPainter& painter, bool locked, const QColor& ink)
 {
     // The body with its keyhole cut out.
-    QPainterPath body = RoundedRect(QRectF(9, 14, 12, 10), 2);
+    const QPainterPath body = RoundedRect(QRectF(9, 14, 12, 10), 2);
     QPainterPath keyhole;
     keyhole.addRect(QRectF(14, 17, 2, 4));
     painter.fillPath(body.subtracted(keyhole), ink);
@@ -115,12 +116,11 @@ QImage PaintTab(bool current, ButtonState state)
     const bool hover = state == ButtonState::Hover;
     QRgb face = hover ? kBody : kFace;
     if (current)
-        face = hover ? kWhite : qRgb(246, 246, 246);
+        face = hover ? kWhite : kCurrentTabFace;
 
-    // Rounded at the top only: the foot is square.
-    QPainterPath shape = RoundedRect(QRectF(0, 0, kTabWidth, kTabHeight + kCornerRadius));
-    shape = shape.intersected(RoundedRect(QRectF(0, 0, kTabWidth, kTabHeight), 0));
-    painter.fillPath(shape, QColor(face));
+    // Rounded at the top only: the lower corners fall outside the picture, so the foot is square.
+    painter.fillPath(RoundedRect(QRectF(0, 0, kTabWidth, kTabHeight + kCornerRadius)),
+                     QColor(face));
     if (current)
         painter.fillRect(QRect(0, kTabHeight - kTabBar, kTabWidth, kTabBar), QColor(kAccent));
     else

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr std::array<PictureSpec, 62> kCatalog{{
+constexpr auto kCatalog = std::to_array<PictureSpec>({
     {139, 256, 256, "application icon"},
     {140, 152, 105, "resource-pane Image hover"},
     {141, 152, 105, "resource-pane Image normal"},
@@ -68,7 +68,7 @@ constexpr std::array<PictureSpec, 62> kCatalog{{
     {198, 22, 22, "popup close hover"},
     {199, 22, 22, "popup close normal"},
     {200, 22, 22, "popup close pressed"},
-}};
+});
 } // namespace
 
 std::span<const PictureSpec> PictureCatalog()
@@ -79,7 +79,7 @@ std::span<const PictureSpec> PictureCatalog()
 const PictureSpec* FindPicture(int id)
 {
     const auto found =
-        std::ranges::find_if(kCatalog, [id](const PictureSpec& spec) { return spec.id == id; });
+        std::ranges::find_if(kCatalog, [id](const PictureSpec& entry) { return entry.id == id; });
     return found == kCatalog.end() ? nullptr : &*found;
 }
 

@@ -21,8 +21,8 @@ QString WriteResourceList(const QString& path)
 {
     QString list =
         QStringLiteral("<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"/\">\n");
-    for (const PictureSpec& spec : PictureCatalog())
-        list += QStringLiteral("    <file alias=\"png/%1.png\">png/%1.png</file>\n").arg(spec.id);
+    for (const PictureSpec& entry : PictureCatalog())
+        list += QStringLiteral("    <file alias=\"png/%1.png\">png/%1.png</file>\n").arg(entry.id);
     list += QStringLiteral("</qresource>\n</RCC>\n");
 
     QSaveFile file(path);
@@ -38,10 +38,10 @@ QString WritePictureFiles(const QString& folder)
     if (!root.mkpath(QStringLiteral("png")))
         return QStringLiteral("cannot create the folder %1")
             .arg(root.filePath(QStringLiteral("png")));
-    for (const PictureSpec& spec : PictureCatalog())
+    for (const PictureSpec& entry : PictureCatalog())
     {
         const QString error =
-            WritePng(root.filePath(QStringLiteral("png/%1.png").arg(spec.id)), spec.id);
+            WritePng(root.filePath(QStringLiteral("png/%1.png").arg(entry.id)), entry.id);
         if (!error.isEmpty())
             return error;
     }

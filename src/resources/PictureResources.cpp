@@ -2,14 +2,13 @@
 
 #include <QtGlobal>
 
-// Q_INIT_RESOURCE declares the resource's initialiser in the namespace it is used in; the
-// generated initialiser is global, so this function has to be too.
+// Q_INIT_RESOURCE declares the generated initialiser in the namespace it is used in, and that
+// initialiser is global, so this function is too.
 void InitPictureResources()
 {
-    static const bool initialised = []
+    [[maybe_unused]] static const bool registered = []
     {
         Q_INIT_RESOURCE(panelora_pictures);
         return true;
     }();
-    static_cast<void>(initialised);
 }

@@ -44,11 +44,6 @@ bool IsCutAway(int x, int y, const PieceEdges& edges)
     return cx * cx + cy * cy > kCornerRadius * kCornerRadius;
 }
 
-bool IsInside(int x, int y, const PieceEdges& edges)
-{
-    return x >= 0 && y >= 0 && x < kPieceSize && y < kPieceSize && !IsCutAway(x, y, edges);
-}
-
 // The outer line runs along the piece's outer edges and around the cut corner.
 bool IsOuterLine(int x, int y, const PieceEdges& edges)
 {
@@ -56,10 +51,8 @@ bool IsOuterLine(int x, int y, const PieceEdges& edges)
     if ((edges.left && x == 0) || (edges.right && x == last) || (edges.top && y == 0) ||
         (edges.bottom && y == last))
         return true;
-    const bool besideCut =
-        (x > 0 && !IsInside(x - 1, y, edges)) || (y > 0 && !IsInside(x, y - 1, edges)) ||
-        (x < last && !IsInside(x + 1, y, edges)) || (y < last && !IsInside(x, y + 1, edges));
-    return besideCut;
+    return (x > 0 && IsCutAway(x - 1, y, edges)) || (y > 0 && IsCutAway(x, y - 1, edges)) ||
+           (x < last && IsCutAway(x + 1, y, edges)) || (y < last && IsCutAway(x, y + 1, edges));
 }
 } // namespace
 
@@ -72,7 +65,7 @@ QImage PaintFramePiece(FramePiece piece)
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < kPieceSize; ++x)
         {
-            if (!IsInside(x, y, edges))
+            if (IsCutAway(x, y, edges))
                 continue;
             if (IsOuterLine(x, y, edges))
                 line[x] = kOutline;

@@ -38,11 +38,16 @@ QRgb TileColour(TileKind kind)
     return qRgb(255, 188, 88);
 }
 
-// The lighter hover tile: the tint in the middle, easing back to the tile's own colour over the
-// last few pixels towards each edge.
-QImage HoverFill(QRgb colour)
+// The ground of the tile. Under the mouse it is lighter: the tint in the middle, easing back to
+// the tile's own colour over the last few pixels towards each edge.
+QImage TileGround(QRgb colour, ButtonState state)
 {
     QImage fill(kTileWidth, kTileHeight, QImage::Format_ARGB32_Premultiplied);
+    if (state != ButtonState::Hover)
+    {
+        fill.fill(colour);
+        return fill;
+    }
     const QRgb tint = Mix(colour, kWhite, kHoverTint);
     for (int y = 0; y < kTileHeight; ++y)
     {
@@ -177,12 +182,7 @@ void DrawGlyph(QPainter& painter, TileKind kind)
 QImage PaintResourceTile(TileKind kind, ButtonState state)
 {
     const QRgb colour = TileColour(kind);
-    QImage tile(kTileWidth, kTileHeight, QImage::Format_ARGB32_Premultiplied);
-    if (state == ButtonState::Hover)
-        tile = HoverFill(colour);
-    else
-        tile.fill(colour);
-
+    QImage tile = TileGround(colour, state);
     QPainter painter(&tile);
     painter.setRenderHint(QPainter::Antialiasing);
     DrawGlyph(painter, kind);

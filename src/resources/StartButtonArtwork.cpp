@@ -32,17 +32,38 @@ CardLook LookOf(ButtonState state)
     switch (state)
     {
     case ButtonState::Hover:
-        return {
-            -2, 7, 70, kWhite, kDeepAccent, 2, kLightAccent, kDeepAccent, qRgba(5, 122, 251, 70)};
+        return {.drop = -2,
+                .shadowOffset = 7,
+                .shadowAlpha = 70,
+                .fill = kWhite,
+                .border = kDeepAccent,
+                .borderWidth = 2,
+                .badge = kLightAccent,
+                .ink = kDeepAccent,
+                .inlay = qRgba(5, 122, 251, 70)};
     case ButtonState::Pressed:
-        return {
-            2, 1, 40, kPaleAccent, kDeepAccent, 3, kDeepAccent, kWhite, qRgba(255, 255, 255, 110)};
+        return {.drop = 2,
+                .shadowOffset = 1,
+                .shadowAlpha = 40,
+                .fill = kPaleAccent,
+                .border = kDeepAccent,
+                .borderWidth = 3,
+                .badge = kDeepAccent,
+                .ink = kWhite,
+                .inlay = qRgba(255, 255, 255, 110)};
     case ButtonState::Normal:
     case ButtonState::Disabled:
         break;
     }
-    return {
-        0, 4, 48, kWhite, qRgb(210, 216, 226), 1, kPaleAccent, kDeepAccent, qRgba(5, 122, 251, 60)};
+    return {.drop = 0,
+            .shadowOffset = 4,
+            .shadowAlpha = 48,
+            .fill = kWhite,
+            .border = kFace,
+            .borderWidth = 1,
+            .badge = kPaleAccent,
+            .ink = kDeepAccent,
+            .inlay = qRgba(5, 122, 251, 60)};
 }
 
 void DrawShadow(QPainter& painter, const QRectF& card, const CardLook& look)

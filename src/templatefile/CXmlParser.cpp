@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace
 {
 QStringView Trimmed(QStringView text)
@@ -78,54 +80,44 @@ TagName ClassifyTagRun(QStringView tag)
     return result;
 }
 
-// Every LF, CR and TAB of the document becomes a blank.
-void BlankLineBreaksAndTabs(QString& text)
+bool HasLineBreaksOrTabs(QStringView text)
 {
-    char16_t* const data = reinterpret_cast<char16_t*>(text.data());
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i)
-    {
-        const char16_t c = data[i];
-        if (c <= u'\r' && (c == u'\n' || c == u'\r' || c == u'\t'))
-            data[i] = u' ';
-    }
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c == u'\n' || c == u'\r' || c == u'\t'; });
 }
 
-// The text as the loader reads it, ready for parsing: a UTF-8 file with a byte order mark is read
-// line by line, its CR LF and LF dropped; any text ends at its first zero; then the remaining line
-// breaks and tabs become blanks.
-QString DecodeFile(const QByteArray& bytes)
+// True when nothing is left of a text read line by line once its line breaks are gone.
+bool OnlyLineBreaks(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i)
+    {
+        const bool lineEnd =
+            text[i] == u'\n' || (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n');
+        if (!lineEnd)
+            return false;
+    }
+    return true;
+}
+
+// The file's text as decoded, up to its first zero: UTF-8 after a UTF-8 byte order mark (then
+// `*perLine` is set: such files are read line by line), UTF-16LE after a UTF-16 one, otherwise the
+// system's code page.
+QString DecodeFile(const QByteArray& bytes, bool* perLine)
 {
     const auto* const raw = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
+    *perLine = false;
     if (size >= 3 && raw[0] == 0xEF && raw[1] == 0xBB && raw[2] == 0xBF)
     {
+        *perLine = true;
         const QByteArrayView body = QByteArrayView(bytes).sliced(3);
         const qsizetype zero = body.indexOf('\0');
-        QString text = QString::fromUtf8(zero < 0 ? body : body.first(zero));
-        char16_t* const data = reinterpret_cast<char16_t*>(text.data());
-        const qsizetype length = text.size();
-        qsizetype out = 0;
-        for (qsizetype i = 0; i < length; ++i)
-        {
-            const char16_t c = data[i];
-            if (c > u'\r')
-            {
-                data[out++] = c;
-                continue;
-            }
-            if (c == u'\n' || (c == u'\r' && i + 1 < length && data[i + 1] == u'\n'))
-                continue;
-            data[out++] = (c == u'\r' || c == u'\t') ? u' ' : c;
-        }
-        text.truncate(out);
-        return text;
+        return QString::fromUtf8(zero < 0 ? body : body.first(zero));
     }
-    QString text;
     if (size >= 2 && raw[0] == 0xFF && raw[1] == 0xFE)
     {
         // Little-endian units after the mark; an odd last byte is a unit with a zero high byte.
-        text = QString(size / 2, Qt::Uninitialized);
+        QString text(size / 2, Qt::Uninitialized);
         QChar* const out = text.data();
         qsizetype length = 0;
         for (qsizetype i = 2; i < size; i += 2)
@@ -137,15 +129,11 @@ QString DecodeFile(const QByteArray& bytes)
             out[length++] = QChar(unit);
         }
         text.truncate(length);
+        return text;
     }
-    else
-    {
-        const qsizetype zero = bytes.indexOf('\0');
-        text = QString::fromLocal8Bit(zero < 0 ? QByteArrayView(bytes)
-                                               : QByteArrayView(bytes).first(zero));
-    }
-    BlankLineBreaksAndTabs(text);
-    return text;
+    const qsizetype zero = bytes.indexOf('\0');
+    return QString::fromLocal8Bit(zero < 0 ? QByteArrayView(bytes)
+                                           : QByteArrayView(bytes).first(zero));
 }
 } // namespace
 
@@ -156,6 +144,29 @@ CXmlParser::~CXmlParser() = default;
 QStringView CXmlParser::Keep(QString text)
 {
     return m_keptTexts.emplace_back(std::move(text));
+}
+
+QStringView CXmlParser::Normalized(qsizetype from, qsizetype to)
+{
+    const char16_t* const chars = QStringView(document).utf16();
+    const qsizetype size = document.size();
+    QString text;
+    text.reserve(to - from);
+    for (qsizetype i = from; i < to; ++i)
+    {
+        const char16_t c = chars[i];
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+        {
+            // A line read line by line loses its LF and a CR right before it.
+            const bool lineEnd =
+                c == u'\n' || (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n');
+            if (!(lineEnd && m_lineBreaks == LineBreaks::DropPerLine))
+                text += u' ';
+            continue;
+        }
+        text += QChar(c);
+    }
+    return Keep(std::move(text));
 }
 
 void CXmlParser::OpenElement(QStringView nameAndAttributes)
@@ -216,8 +227,7 @@ void ResetXmlParser(CXmlParser& parser)
 
 int ParseXmlText(CXmlParser& parser, QString text)
 {
-    BlankLineBreaksAndTabs(text);
-    parser.Parse(std::move(text));
+    parser.Parse(std::move(text), CXmlParser::LineBreaks::Blank);
     return 1;
 }
 
@@ -270,25 +280,34 @@ void CXmlParser::CloseTag(QStringView tag, bool innerOpen)
         current = current->parent;
 }
 
-void CXmlParser::Parse(QString blankedText)
+void CXmlParser::Parse(QString text, LineBreaks lineBreaks)
 {
     ResetXmlParser(*this);
-    document = std::move(blankedText);
-    const QStringView text(document);
-    const char16_t* const chars = text.utf16();
-    const qsizetype size = text.size();
+    document = std::move(text);
+    m_lineBreaks = lineBreaks;
+    const QStringView view(document);
+    const char16_t* const chars = view.utf16();
+    const qsizetype size = view.size();
     // The tag is always one run of the document, from its first "<" on. The content is the run
     // since the last ">", plus what stood before that ">" when it was a stray one outside a tag.
+    // Runs without line breaks or tabs (nearly all) are used as they stand.
     bool inTag = false;
-    bool innerOpen = false; // a further "<" inside the tag
+    bool innerOpen = false;   // a further "<" inside the tag
+    bool breaksInRun = false; // a line break or tab in the current tag or content run
     qsizetype tagStart = 0;
     qsizetype contentStart = 0;
     QString contentBefore;
     for (qsizetype i = 0; i < size; ++i)
     {
         const char16_t c = chars[i];
-        if (c > u'>' || (c != u'<' && c != u'>'))
+        if (c > u'>')
             continue;
+        if (c != u'<' && c != u'>')
+        {
+            if (c == u'\n' || c == u'\r' || c == u'\t')
+                breaksInRun = true;
+            continue;
+        }
         if (c == u'<')
         {
             if (inTag)
@@ -297,30 +316,45 @@ void CXmlParser::Parse(QString blankedText)
                 innerOpen = true;
                 continue;
             }
-            const QStringView run = text.sliced(contentStart, i - contentStart);
             if (contentBefore.isEmpty())
             {
-                current->text = Trimmed(run);
+                // Line breaks and tabs at either end go with the trimming; only a text with some
+                // inside needs a copy of its own.
+                const QStringView trimmed = Trimmed(view.sliced(contentStart, i - contentStart));
+                const qsizetype from = trimmed.utf16() - chars;
+                current->text = breaksInRun && HasLineBreaksOrTabs(trimmed)
+                                    ? Normalized(from, from + trimmed.size())
+                                    : trimmed;
             }
             else
             {
-                contentBefore += run;
+                contentBefore += breaksInRun ? Normalized(contentStart, i)
+                                             : view.sliced(contentStart, i - contentStart);
                 current->text = Trimmed(Keep(std::move(contentBefore)));
                 contentBefore = QString();
             }
             inTag = true;
             innerOpen = false;
+            breaksInRun = false;
             tagStart = i;
             continue;
         }
-        const qsizetype from = inTag ? tagStart : i;
-        if (!inTag)
-            contentBefore += text.sliced(contentStart, i - contentStart);
-        const bool stitched = inTag && innerOpen;
-        inTag = false;
-        innerOpen = false;
+        if (inTag)
+        {
+            const QStringView tag =
+                breaksInRun ? Normalized(tagStart, i + 1) : view.sliced(tagStart, i + 1 - tagStart);
+            inTag = false;
+            contentStart = i + 1;
+            breaksInRun = false;
+            CloseTag(tag, innerOpen);
+            continue;
+        }
+        // A stray ">" outside a tag: what came before it stays content.
+        contentBefore +=
+            breaksInRun ? Normalized(contentStart, i) : view.sliced(contentStart, i - contentStart);
         contentStart = i + 1;
-        CloseTag(text.sliced(from, i + 1 - from), stitched);
+        breaksInRun = false;
+        CloseTag(view.sliced(i, 1), false);
     }
 }
 
@@ -343,9 +377,11 @@ int LoadXmlBytes(CXmlParser& parser, const QByteArray& bytes)
 {
     if (bytes.isEmpty() || bytes.size() > CXmlParser::kMaxFileSize)
         return 0;
-    QString text = DecodeFile(bytes);
-    if (text.isEmpty())
+    bool perLine = false;
+    QString text = DecodeFile(bytes, &perLine);
+    if (perLine ? OnlyLineBreaks(text) : text.isEmpty())
         return 0;
-    parser.Parse(std::move(text));
+    parser.Parse(std::move(text),
+                 perLine ? CXmlParser::LineBreaks::DropPerLine : CXmlParser::LineBreaks::Blank);
     return 1;
 }

@@ -28,7 +28,9 @@ public:
     // The document element; below it, its children.
     CXmlElement& Root() { return root; }
     const CXmlElement& Root() const { return root; }
-    // The text last parsed, with every LF, CR and TAB turned into a blank.
+    // The text last parsed, as decoded. Its line breaks and tabs are read by the rules of its
+    // source: a UTF-8 file with a byte order mark loses its CR LF and LF, and every other LF, CR
+    // and TAB is a blank.
     const QString& Document() const { return document; }
 
 private:
@@ -36,11 +38,23 @@ private:
     friend int LoadXmlBytes(CXmlParser& parser, const QByteArray& bytes);
     friend void ResetXmlParser(CXmlParser& parser);
 
-    // Builds the tree from a text whose line breaks and tabs are blanks already.
-    void Parse(QString blankedText);
+    // How the line breaks of a text are read.
+    enum class LineBreaks
+    {
+        Blank,       // LF, CR and TAB are blanks
+        DropPerLine, // CR LF and LF are gone (the text was read line by line); CR and TAB blanks
+    };
+
+    // Builds the tree from a decoded text.
+    void Parse(QString text, LineBreaks lineBreaks);
     // The tag from its "<" (or a stray ">" alone) to its ">": classified and acted on. Only a tag
     // with a further "<" inside needs the general classification.
     void CloseTag(QStringView tag, bool innerOpen);
+    // The document's characters from `from` to `to` with its line breaks and tabs read by the
+    // rules; kept for as long as the tree.
+    QStringView Normalized(qsizetype from, qsizetype to);
+
+    LineBreaks m_lineBreaks = LineBreaks::Blank;
 
     // A new element below the current one, which it then becomes.
     void OpenElement(QStringView nameAndAttributes);

@@ -3,7 +3,6 @@
 #include "resources/PictureFiles.h"
 #include "resources/PictureResources.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -116,24 +115,21 @@ TEST_F(PictureResourceTest, CatalogHoldsEveryIdOnceWithItsSize)
         {176, 176, {1920, 1080}}, {177, 185, {300, 300}}, {186, 194, {100, 100}},
         {195, 197, {111, 27}},    {198, 200, {22, 22}},
     };
-    int expectedId = 139;
     std::set<std::string_view> names;
     for (const Group& group : groups)
         for (int id = group.first; id <= group.last; ++id)
         {
             SCOPED_TRACE(id);
-            const PictureSpec* spec = FindPicture(id);
-            ASSERT_NE(spec, nullptr);
-            EXPECT_EQ(spec->id, id);
-            EXPECT_EQ(QSize(spec->width, spec->height), group.size);
-            EXPECT_FALSE(spec->name.empty());
-            EXPECT_TRUE(names.insert(spec->name).second) << "name used twice: " << spec->name;
+            const PictureSpec* entry = FindPicture(id);
+            ASSERT_NE(entry, nullptr);
+            EXPECT_EQ(entry->id, id);
+            EXPECT_EQ(QSize(entry->width, entry->height), group.size);
+            EXPECT_FALSE(entry->name.empty());
+            EXPECT_TRUE(names.insert(entry->name).second) << "name used twice: " << entry->name;
             EXPECT_EQ(PictureResourcePath(id), QStringLiteral(":/png/%1.png").arg(id));
-            ++expectedId;
         }
-    EXPECT_EQ(expectedId, 201);
 
-    // The catalog lists exactly these pictures, in id order.
+    // The catalog lists ids 139 to 200, each once, in id order.
     ASSERT_EQ(PictureCatalog().size(), 62u);
     for (std::size_t i = 0; i < PictureCatalog().size(); ++i)
         EXPECT_EQ(PictureCatalog()[i].id, 139 + static_cast<int>(i));
@@ -141,14 +137,14 @@ TEST_F(PictureResourceTest, CatalogHoldsEveryIdOnceWithItsSize)
 
 TEST_F(PictureResourceTest, EveryPictureIsEmbeddedExactlyAsItIsDrawn)
 {
-    for (const PictureSpec& spec : PictureCatalog())
+    for (const PictureSpec& entry : PictureCatalog())
     {
-        SCOPED_TRACE(std::string(spec.name));
-        const QImage embedded = Embedded(spec.id);
+        SCOPED_TRACE(std::string(entry.name));
+        const QImage embedded = Embedded(entry.id);
         ASSERT_FALSE(embedded.isNull());
-        EXPECT_EQ(embedded.size(), QSize(spec.width, spec.height));
+        EXPECT_EQ(embedded.size(), QSize(entry.width, entry.height));
 
-        const QImage drawn = PaintPicture(spec.id);
+        const QImage drawn = PaintPicture(entry.id);
         EXPECT_EQ(drawn.format(), QImage::Format_ARGB32);
         EXPECT_TRUE(drawn == embedded) << "the build embedded other pixels than the artwork draws";
     }
@@ -444,13 +440,13 @@ TEST_F(PictureResourceTest, WritesEveryPictureAndAResourceListNamingThem)
     EXPECT_TRUE(text.contains(QStringLiteral("<qresource prefix=\"/\">")));
     EXPECT_EQ(text.count(QStringLiteral("<file ")),
               static_cast<qsizetype>(PictureCatalog().size()));
-    for (const PictureSpec& spec : PictureCatalog())
+    for (const PictureSpec& entry : PictureCatalog())
     {
-        SCOPED_TRACE(spec.id);
+        SCOPED_TRACE(entry.id);
         EXPECT_TRUE(text.contains(
-            QStringLiteral("<file alias=\"png/%1.png\">png/%1.png</file>").arg(spec.id)));
-        const QImage written(folder.filePath(QStringLiteral("png/%1.png").arg(spec.id)));
-        EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32) == PaintPicture(spec.id));
+            QStringLiteral("<file alias=\"png/%1.png\">png/%1.png</file>").arg(entry.id)));
+        const QImage written(folder.filePath(QStringLiteral("png/%1.png").arg(entry.id)));
+        EXPECT_TRUE(written.convertToFormat(QImage::Format_ARGB32) == PaintPicture(entry.id));
     }
 }
 
