@@ -6,7 +6,7 @@
 #include "templatefile/CXmlParser.h"
 #include "templatefile/TemplateFile.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -69,7 +69,8 @@ BENCHMARK(WriteTemplate)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     StartBenchEditor();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

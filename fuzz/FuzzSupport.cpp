@@ -5,8 +5,8 @@
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSettings>
 
 #include <memory>
@@ -16,7 +16,9 @@ void StartFuzzedEditor()
     static int argc = 1;
     static char name[] = "panelora-fuzz";
     static char* argv[] = {name, nullptr};
-    static const auto application = std::make_unique<QCoreApplication>(argc, argv);
+    // The editor's text helpers need the GUI library; no window is ever shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static const auto application = std::make_unique<QGuiApplication>(argc, argv);
     const QString settings = QDir::tempPath() + QStringLiteral("/panelora-fuzz-settings");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,

@@ -1,6 +1,6 @@
 #pragma once
 
-// Shared start-up of the fuzz targets: a Qt core application, settings in a throwaway folder and a
+// Shared start-up of the fuzz targets: a Qt application, settings in a throwaway folder and a
 // fixed screen, so that every input meets the same editor.
 void StartFuzzedEditor();
 

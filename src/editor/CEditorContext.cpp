@@ -5,6 +5,7 @@
 #include "ScreenSize.h"
 #include "Settings.h"
 #include "model/CObjectLayerList.h"
+#include "render/CGdipTextHelper2.h"
 #include "strings/CStringRSCHelper.h"
 
 #include <QImageWriter>
@@ -51,6 +52,13 @@ CEditorContext::CEditorContext() : m_creationMark(this)
     ComputeCanvasSize();
     layers = std::make_unique<CObjectLayerList>();
     layer_alpha = ReadLayerAlpha();
+    for (std::unique_ptr<CGdipTextHelper2>* helper : {&object_text_helper, &gallery_text_helper})
+    {
+        *helper = std::make_unique<CGdipTextHelper2>();
+        (*helper)->SetFont(16.0f, 0);
+        (*helper)->text_colour = 0;
+        (*helper)->text_alpha = 255;
+    }
     if (FindEncoderClsid("image/png", &image_encoder) < 0)
         FindEncoderClsid("image/bmp", &image_encoder);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 
+class CGdipTextHelper2;
 class CObjectLayerList;
 class IEditorView;
 class IMainFrame;
@@ -93,6 +94,10 @@ public:
     std::int32_t resource_pane_visible = 0;
     std::unique_ptr<CObjectLayerList> layers;
     std::int32_t layer_alpha = 50;
+    // 16 px regular, black, opaque: the layer labels on the canvas and in thumbnails.
+    std::unique_ptr<CGdipTextHelper2> object_text_helper;
+    // The same settings, for the template gallery.
+    std::unique_ptr<CGdipTextHelper2> gallery_text_helper;
     // The image writer's format for thumbnails: PNG, else BMP, empty when neither is there.
     QByteArray image_encoder;
 };

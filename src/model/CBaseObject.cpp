@@ -1,6 +1,26 @@
 #include "CBaseObject.h"
 
+#include "ObjectKind.h"
 #include "editor/CEditorContext.h"
+#include "render/CGdipTextHelper2.h"
+#include "render/DrawPrimitives.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace
+{
+// The display rectangle scaled (each edge rounded half up) and moved.
+Rect ScaledRect(const Rect& r, int dx, int dy, float sx, float sy)
+{
+    const auto scale = [](std::int32_t v, float s)
+    {
+        return RoundHalfUp(static_cast<double>(static_cast<float>(v) * s));
+    };
+    return Rect{scale(r.left, sx), scale(r.top, sy), scale(r.right, sx), scale(r.bottom, sy)}
+        .Offset(dx, dy);
+}
+} // namespace
 
 void CBaseObject::SetDisplayRect(const Rect& rect, int keepSize)
 {
@@ -66,4 +86,28 @@ void CBaseObject::CopyCloneFields(CBaseObject& clone) const
     clone.m_displayRect = m_displayRect;
     clone.m_templateRect = m_templateRect;
     clone.m_rotation = m_rotation;
+}
+
+void CBaseObject::DrawToImage(QImage* bitmap, int dx, int dy, float sx, float sy, int opacity) const
+{
+    if (bitmap == nullptr || bitmap->isNull())
+        return;
+    QPainter painter(bitmap);
+    DrawToDC(&painter, dx, dy, sx, sy, opacity);
+}
+
+void CBaseObject::DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int opacity) const
+{
+    if (dc == nullptr)
+        return;
+    const Rect r = ScaledRect(m_displayRect, dx, dy, sx, sy);
+    const int alpha = opacity * 255 / 100;
+    const int width = SaturateToInt32(r.Width());
+    const int height = SaturateToInt32(r.Height());
+    FillRectDC(dc, m_colour, r.left, r.top, width, height, alpha);
+    FrameRectDC(dc, 0, r.left, r.top, width, height, 1.0f, alpha);
+    CGdipTextHelper2& label = *GetEditorContext().object_text_helper;
+    label.text_colour = 0;
+    label.text_alpha = alpha;
+    label.DrawTextToDC(dc, GetKindName(m_kind), r, TextSingleLine);
 }

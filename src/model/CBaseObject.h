@@ -9,6 +9,9 @@
 
 // A box inside an Image+Text layer: the image or the caption. It has geometry, a colour and a kind,
 // and no content of its own. Both rectangles are relative to the layer's top-left corner.
+class QImage;
+class QPainter;
+
 class CBaseObject : public CObject
 {
 public:
@@ -29,6 +32,10 @@ public:
     virtual void ReservedHookB() = 0;
     // A visible copy of the object with every other field equal; none if it cannot be made.
     virtual std::unique_ptr<CBaseObject> Clone() const = 0;
+    // The object as a labelled box, its display rectangle scaled by (sx, sy) and moved by
+    // (dx, dy), at `opacity` percent.
+    virtual void DrawToImage(QImage* bitmap, int dx, int dy, float sx, float sy, int opacity) const;
+    virtual void DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int opacity) const;
 
     const Rect& GetDisplayRect() const { return m_displayRect; }
     const Rect& GetTemplateRect() const { return m_templateRect; }

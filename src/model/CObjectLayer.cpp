@@ -130,6 +130,20 @@ void CObjectLayer::RelayoutObjects(const Rect& oldTemplateRect)
     }
 }
 
+void CObjectLayer::DrawLayerObjects(QPainter* dc, int x, int y, int width, int height)
+{
+    opacity = GetEditorContext().layer_alpha;
+    if (display_rect.Width() <= 0 || display_rect.Height() <= 0)
+        return; // nothing to scale the objects into
+    const float sx = static_cast<float>(width) / static_cast<float>(display_rect.Width());
+    const float sy = static_cast<float>(height) / static_cast<float>(display_rect.Height());
+    for (const auto& object : *objects)
+    {
+        if (object->IsHidden() == 0)
+            object->DrawToDC(dc, x, y, sx, sy, opacity);
+    }
+}
+
 std::unique_ptr<CObjectLayer> CopyLayer(const CObjectLayer& source)
 {
     auto copy = std::make_unique<CObjectLayer>();

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <memory>
 
+class QPainter;
+
 // Video frame proportions by `aspect_index`; index 4 is free.
 enum AspectIndex : std::int32_t
 {
@@ -48,6 +50,9 @@ public:
     void SetTemplateRect(const Rect& rect, int relayout);
     // Objects still in their default place follow the layer's new size; others stay.
     void RelayoutObjects(const Rect& oldTemplateRect);
+    // The layer's visible objects scaled into (x, y, width, height), later ones over earlier ones,
+    // at the editor's layer opacity, which the layer remembers.
+    void DrawLayerObjects(QPainter* dc, int x, int y, int width, int height);
 
     COLORREF fill_colour = 0x00FFFFFF;
     std::int32_t reserved = 0;

@@ -8,6 +8,7 @@
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/CXmlParser.h"
 #include "templatefile/TemplateFile.h"
+#include "templatefile/TemplateThumbnail.h"
 
 #include <QCommandLineParser>
 #include <QJsonDocument>
@@ -83,6 +84,18 @@ int RunXml(const QStringList& files, QIODevice& out, QIODevice& err)
     return ToolSuccess;
 }
 
+int RunThumbnail(const QStringList& files, QIODevice&, QIODevice& err)
+{
+    if (const int failed = OpenOrComplain(files[0], err))
+        return failed;
+    if (!SaveThumbnailImage(RenderTemplateThumbnail(*GetEditorContext().layers), files[1]))
+    {
+        Say(err, files[1] + QStringLiteral(": could not be written."));
+        return ToolFileFailed;
+    }
+    return ToolSuccess;
+}
+
 int RunCheck(const QStringList& files, QIODevice& out, QIODevice&)
 {
     int result = ToolSuccess;
@@ -110,6 +123,7 @@ const std::map<QString, Command>& Commands()
         {QStringLiteral("normalize"), {"normalize IN OUT", 2, 2, RunNormalize}},
         {QStringLiteral("xml"), {"xml FILE", 1, 1, RunXml}},
         {QStringLiteral("check"), {"check FILE...", 1, -1, RunCheck}},
+        {QStringLiteral("thumbnail"), {"thumbnail IN OUT.png", 2, 2, RunThumbnail}},
     };
     return commands;
 }

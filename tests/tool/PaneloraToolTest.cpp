@@ -2,10 +2,14 @@
 
 #include "PaneloraTool.h"
 #include "editor/CEditorContext.h"
+#include "editor/DataFolders.h"
+#include "model/CObjectLayerList.h"
+#include "templatefile/TemplateThumbnail.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -217,6 +221,25 @@ TEST_F(PaneloraToolTest, NormalizeKeepsTheIdentifierAndCanonicalizes)
     const ToolRun run = Run({QStringLiteral("normalize"), in, blocked});
     EXPECT_EQ(run.code, ToolFileFailed);
     EXPECT_TRUE(run.err.contains("could not be written"));
+}
+
+TEST_F(PaneloraToolTest, ThumbnailIsThePictureSaveWrites)
+{
+    PrepareDataFolders();
+    const QString out = Scratch(QStringLiteral("kiosk.png"));
+    ASSERT_EQ(Run({QStringLiteral("thumbnail"), Example("wayfinding-kiosk.tmplt"), out}).code,
+              ToolSuccess);
+    ASSERT_TRUE(
+        MakeTemplateThumbnail(*GetEditorContext().layers, Example("wayfinding-kiosk.tmplt")));
+    const QByteArray saved =
+        ReadBytes(GetTemplateThumbnailFolder() + QStringLiteral("/wayfinding-kiosk.png"));
+    EXPECT_FALSE(saved.isEmpty());
+    EXPECT_EQ(ReadBytes(out), saved);
+    EXPECT_EQ(QImage(out).size(), QSize(151, 270));
+
+    const ToolRun blocked = Run({QStringLiteral("thumbnail"), Example("lobby.tmplt"),
+                                 Scratch(QStringLiteral("no folder/x.png"))});
+    EXPECT_EQ(blocked.code, ToolFileFailed);
 }
 
 TEST_F(PaneloraToolTest, XmlPrintsTheReadersTree)

@@ -1,0 +1,79 @@
+#include "TemplateThumbnail.h"
+
+#include "TemplateFile.h"
+#include "editor/CEditorContext.h"
+#include "editor/DataFolders.h"
+#include "model/CObjectLayerList.h"
+#include "render/CanvasRenderer.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSaveFile>
+
+QString FileTitleOfPath(const QString& path)
+{
+    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    return dot < 0 ? name : name.left(dot);
+}
+
+QString ThumbnailPathOf(const QString& templatePath)
+{
+    return GetTemplateThumbnailFolder() + u'/' + FileTitleOfPath(templatePath) +
+           QStringLiteral(".png");
+}
+
+QSize ThumbnailSize(int canvasWidth, int canvasHeight)
+{
+    if (canvasWidth <= 0 || canvasHeight <= 0)
+        return QSize();
+    if (canvasWidth > canvasHeight)
+        return QSize(480, static_cast<int>(std::int64_t{canvasHeight} * 480 / canvasWidth));
+    return QSize(static_cast<int>(std::int64_t{canvasWidth} * 270 / canvasHeight), 270);
+}
+
+QImage RenderTemplateThumbnail(const CObjectLayerList& layers)
+{
+    const CEditorContext& context = GetEditorContext();
+    const QSize size = ThumbnailSize(context.canvas_width, context.canvas_height);
+    if (size.isEmpty())
+        return QImage();
+    QImage surface(context.canvas_width, context.canvas_height, QImage::Format_ARGB32);
+    surface.fill(Qt::transparent);
+    for (const auto& layer : layers)
+        DrawLayerBox(*layer, &surface);
+    return surface.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+bool SaveThumbnailImage(const QImage& thumbnail, const QString& path)
+{
+    const QByteArray& format = GetEditorContext().image_encoder;
+    if (thumbnail.isNull() || format.isEmpty() || path.isEmpty())
+        return false;
+    // Encoded in memory first, so that a failed write never leaves half a picture behind.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(thumbnail))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+    if (file.write(bytes) != bytes.size())
+        return false;
+    return file.commit();
+}
+
+bool MakeTemplateThumbnail(const CObjectLayerList& layers, const QString& templatePath)
+{
+    if (FileTitleOfPath(templatePath).isEmpty())
+        return false;
+    return SaveThumbnailImage(RenderTemplateThumbnail(layers), ThumbnailPathOf(templatePath));
+}
+
+bool SaveTemplateWithThumbnail(const CObjectLayerList& layers, const QString& path)
+{
+    MakeTemplateThumbnail(layers, path);
+    return WriteTemplateFile(path);
+}
