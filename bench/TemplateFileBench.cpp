@@ -1,12 +1,14 @@
-// The XML reader against pugixml's DOM parse of the same bytes, and reading and writing
-// templates of growing size.
+// The XML reader against pugixml's DOM parse of the same bytes, and opening and saving templates
+// of growing size.
 #include "BenchTemplates.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "templatefile/CXmlParser.h"
 #include "templatefile/TemplateFile.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -36,27 +38,34 @@ void Pugixml(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// Open from bytes in memory: empty the list, parse, read every item.
+// Open of a file: empty the list, then read.
 void ReadTemplate(benchmark::State& state)
 {
-    const QByteArray bytes = TemplateBytes(static_cast<int>(state.range(0)));
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.tmplt"));
+    {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(TemplateBytes(static_cast<int>(state.range(0))));
+    }
     CEditorContext& context = GetEditorContext();
     for (auto _ : state)
     {
         context.layers->RemoveAll();
-        CXmlParser parser;
-        LoadXmlBytes(parser, bytes);
-        benchmark::DoNotOptimize(ReadTemplateDocument(parser));
+        benchmark::DoNotOptimize(ReadTemplateFile(path));
     }
     context.layers->RemoveAll();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// Save's writing step: the file written through a temporary one and put in place.
 void WriteTemplate(benchmark::State& state)
 {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("bench.tmplt"));
     FillTemplate(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(FormatTemplateFile());
+        benchmark::DoNotOptimize(WriteTemplateFile(path));
     GetEditorContext().layers->RemoveAll();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    g++ make cmake pkg-config            # compiler and build
+    g++ make cmake pkg-config python3    # compiler, build, benchmark report
     qt6-base-dev                         # Qt 6 Core, Gui and Widgets
     libgtest-dev libgmock-dev            # tests
     libbenchmark-dev libpugixml-dev      # benchmarks (pugixml is only a reference there)

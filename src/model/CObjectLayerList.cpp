@@ -183,18 +183,27 @@ int CObjectLayerList::MoveLayer(int from, int to)
 
 std::vector<CObjectLayer*> CObjectLayerList::SortByItemId()
 {
-    std::vector<CObjectLayer*> order;
-    order.reserve(m_layers.size());
+    // Sorted as (item_id, layer) pairs, so that the sort never has to reach into the layers.
+    std::vector<std::pair<std::int32_t, CObjectLayer*>> keyed;
+    keyed.reserve(m_layers.size());
     for (const auto& layer : m_layers)
     {
-        layer->z_order = static_cast<std::int32_t>(order.size());
-        order.push_back(layer.get());
+        layer->z_order = static_cast<std::int32_t>(keyed.size());
+        keyed.emplace_back(layer->item_id, layer.get());
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const CObjectLayer* a, const CObjectLayer* b)
-                     { return a->item_id < b->item_id; });
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i]->item_id = static_cast<std::int32_t>(i);
+    const auto byId = [](const auto& a, const auto& b)
+    {
+        return a.first < b.first;
+    };
+    if (!std::is_sorted(keyed.begin(), keyed.end(), byId))
+        std::stable_sort(keyed.begin(), keyed.end(), byId);
+    std::vector<CObjectLayer*> order;
+    order.reserve(keyed.size());
+    for (const auto& [id, layer] : keyed)
+    {
+        layer->item_id = static_cast<std::int32_t>(order.size());
+        order.push_back(layer);
+    }
     return order;
 }
 

@@ -21,19 +21,17 @@ int CXmlElement::ChildCount() const
     return count;
 }
 
-void CXmlElement::AppendChild(CXmlElement* child)
+void CXmlElement::AppendChild(CXmlElement* child, CXmlElement* lastChild)
 {
     child->parent = this;
-    if (m_lastChild == nullptr)
+    if (lastChild == nullptr)
         m_firstChild = child;
     else
-        m_lastChild->m_nextSibling = child;
-    m_lastChild = child;
+        lastChild->m_nextSibling = child;
 }
 
 void CXmlElement::ClearChildren()
 {
     m_firstChild = nullptr;
-    m_lastChild = nullptr;
     m_cursor = nullptr;
 }

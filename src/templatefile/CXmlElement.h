@@ -38,12 +38,12 @@ private:
     friend class CXmlParser;
     friend void ResetXmlParser(CXmlParser& parser);
 
-    void AppendChild(CXmlElement* child);
+    // Links `child` after `lastChild` (none: as the first child).
+    void AppendChild(CXmlElement* child, CXmlElement* lastChild);
     // Forgets the children (their owner frees them) and resets the cursor.
     void ClearChildren();
 
     CXmlElement* m_firstChild = nullptr;
-    CXmlElement* m_lastChild = nullptr;
     CXmlElement* m_nextSibling = nullptr;
     CXmlElement* m_cursor = nullptr;
 };

@@ -178,8 +178,9 @@ void CXmlParser::OpenElement(QStringView nameAndAttributes)
     }
     CXmlElement& element = m_elementBlocks.back()[m_elementsInLastBlock++];
     SplitNameAndAttributes(nameAndAttributes, &element.name, &element.attributes);
-    current->AppendChild(&element);
+    current->AppendChild(&element, m_lastChild);
     current = &element;
+    m_lastChild = nullptr;
 }
 
 int ClassifyTag(QStringView tag, QString* name)
@@ -222,6 +223,7 @@ void ResetXmlParser(CXmlParser& parser)
     parser.root.spare_text.clear();
     parser.root.parent = nullptr;
     parser.current = &parser.root;
+    parser.m_lastChild = nullptr;
     parser.m_keptTexts.clear();
 }
 
@@ -277,7 +279,10 @@ void CXmlParser::CloseTag(QStringView tag, bool innerOpen)
             OpenElement(name);
     }
     if ((run.kind == 1 || run.kind == 2) && current->parent != nullptr)
+    {
+        m_lastChild = current;
         current = current->parent;
+    }
 }
 
 void CXmlParser::Parse(QString text, LineBreaks lineBreaks)
@@ -366,10 +371,15 @@ int LoadXmlFile(CXmlParser& parser, const QString& path)
     const qint64 size = file.size();
     if (size <= 0 || size > CXmlParser::kMaxFileSize)
         return 0;
+    // Decoded straight from the file's pages where the system can map it.
+    if (const uchar* mapped = file.map(0, size))
+    {
+        return LoadXmlBytes(parser, QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                                            static_cast<qsizetype>(size)));
+    }
     const QByteArray bytes = file.read(size);
     if (bytes.size() != size)
         return 0;
-    file.close();
     return LoadXmlBytes(parser, bytes);
 }
 

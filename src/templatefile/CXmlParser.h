@@ -66,6 +66,8 @@ private:
     QString document;
     CXmlElement root;
     CXmlElement* current = nullptr;
+    // The last child of `current` so far: the element left last, or none on the way down.
+    CXmlElement* m_lastChild = nullptr;
     // Every element below the root, made in blocks and freed together, so no depth is too deep.
     static constexpr std::size_t kElementsPerBlock = 2048;
     std::vector<std::unique_ptr<CXmlElement[]>> m_elementBlocks;

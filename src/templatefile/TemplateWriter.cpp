@@ -6,51 +6,134 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
+#include <cstring>
+#include <string_view>
 
 namespace
 {
+// A rotation written with one decimal, whatever the locale.
+struct OneDecimal
+{
+    float degrees;
+};
+
 // Builds the file a line at a time; numbers and kind words are ASCII, texts go out as UTF-8.
+// Appends go straight into a buffer. Without a device the buffer grows into the whole file; with
+// one it is handed on in pieces, so that a file of any size needs little memory.
 class TemplateText
 {
 public:
-    TemplateText& operator<<(const char* literal)
+    explicit TemplateText(QIODevice* device, qsizetype expectedSize) : m_device(device)
     {
-        m_bytes.append(literal);
+        m_bytes.resize(device != nullptr ? kPiece : std::max<qsizetype>(expectedSize, 64));
+    }
+
+    TemplateText& operator<<(const char* ascii) { return *this << std::string_view(ascii); }
+    TemplateText& operator<<(std::string_view ascii)
+    {
+        Append(ascii.data(), static_cast<qsizetype>(ascii.size()));
         return *this;
     }
     TemplateText& operator<<(std::int32_t number)
     {
-        m_bytes.append(QByteArray::number(number));
+        char buffer[16];
+        const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, number);
+        Append(buffer, result.ptr - buffer);
+        return *this;
+    }
+    TemplateText& operator<<(OneDecimal rotation)
+    {
+        char buffer[64];
+        const std::to_chars_result result =
+            std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(rotation.degrees),
+                          std::chars_format::fixed, 1);
+        Append(buffer, result.ptr - buffer);
         return *this;
     }
     TemplateText& operator<<(const QString& text)
     {
-        m_bytes.append(text.toUtf8());
+        const QByteArray utf8 = text.toUtf8();
+        Append(utf8.constData(), utf8.size());
         return *this;
     }
 
     // One line "<tag>value</tag>" at the given depth of tabs.
-    template <typename Value> void Element(int depth, const char* tag, const Value& value)
+    template <typename Value> void Element(int depth, std::string_view tag, const Value& value)
     {
-        m_bytes.append(depth, '\t');
-        *this << "<" << tag << ">" << value << "</" << tag << ">\r\n";
+        *this << std::string_view("\t\t\t", static_cast<std::size_t>(depth)) << "<" << tag << ">"
+              << value << "</" << tag << ">\r\n";
     }
 
-    QByteArray Take() { return std::move(m_bytes); }
+    // The whole file (without a device).
+    QByteArray Take()
+    {
+        m_bytes.truncate(m_size);
+        return std::move(m_bytes);
+    }
+
+    // Hands on what is left (with a device); false when any write fell short.
+    bool Finish()
+    {
+        Flush();
+        return m_written;
+    }
 
 private:
+    static constexpr qsizetype kPiece = qsizetype{1} << 20;
+
+    void Append(const char* data, qsizetype length)
+    {
+        if (m_size + length > m_bytes.size())
+        {
+            if (m_device != nullptr && length <= kPiece)
+                Flush();
+            if (m_size + length > m_bytes.size())
+                m_bytes.resize(std::max(2 * m_bytes.size(), m_size + length));
+        }
+        std::memcpy(m_bytes.data() + m_size, data, static_cast<std::size_t>(length));
+        m_size += length;
+    }
+
+    void Flush()
+    {
+        if (m_device != nullptr && m_size > 0)
+        {
+            m_written = m_written && m_device->write(m_bytes.constData(), m_size) == m_size;
+            m_size = 0;
+        }
+    }
+
+    QIODevice* m_device;
     QByteArray m_bytes;
+    qsizetype m_size = 0;
+    bool m_written = true;
 };
 
-// A rotation with one decimal, whatever the locale.
-QString OneDecimal(float degrees)
+// The file words of the kinds, as ASCII.
+std::string_view ItemTypeWord(std::int32_t kind)
 {
-    char buffer[64];
-    const std::to_chars_result result = std::to_chars(
-        buffer, buffer + sizeof buffer, static_cast<double>(degrees), std::chars_format::fixed, 1);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    switch (kind)
+    {
+    case KindWallpaper:
+    case KindImage:
+    case KindImageText:
+        return "ImageEx";
+    case KindText:
+        return "Text";
+    case KindVideo:
+        return "Video";
+    case KindRss:
+        return "News";
+    default:
+        return "";
+    }
+}
+
+std::string_view SubItemTypeWord(std::int32_t kind)
+{
+    return kind == KindImage ? "Image" : ItemTypeWord(kind);
 }
 
 // The rotation of a template object without its fraction.
@@ -64,16 +147,16 @@ void WriteItem(TemplateText& out, const CObjectLayer& layer)
     const Rect& r = layer.template_rect;
     out << "\t<item>\r\n";
     out.Element(2, "item_id", layer.item_id);
-    out.Element(2, "item_type", KindToItemType(layer.kind));
+    out.Element(2, "item_type", ItemTypeWord(layer.kind));
     out << "\t\t<rect>\r\n";
     out.Element(3, "x", r.left);
     out.Element(3, "y", r.top);
     out.Element(3, "width", SaturateToInt32(r.Width()));
     out.Element(3, "height", SaturateToInt32(r.Height()));
-    out.Element(3, "rotate", OneDecimal(layer.rotation));
+    out.Element(3, "rotate", OneDecimal{layer.rotation});
     out << "\t\t</rect>\r\n";
     out.Element(2, "z-order", layer.z_order);
-    const std::pair<const char*, std::int32_t> flags[] = {
+    const std::pair<std::string_view, std::int32_t> flags[] = {
         {"not_editable", layer.not_editable},   {"text_multiline", layer.text_multiline},
         {"is_background", layer.is_background}, {"inner_item_id", layer.inner_item_id},
         {"edit_border", layer.edit_border},     {"full_image", layer.full_image},
@@ -92,7 +175,7 @@ void WriteItem(TemplateText& out, const CObjectLayer& layer)
         {
             const Rect& o = object->GetTemplateRect();
             out << "\t\t<sub_item>\r\n";
-            out.Element(3, "sub_item_type", KindToSubItemType(object->GetObjectKind()));
+            out.Element(3, "sub_item_type", SubItemTypeWord(object->GetObjectKind()));
             out.Element(3, "sub_item_x", o.left);
             out.Element(3, "sub_item_y", o.top);
             out.Element(3, "sub_item_width", SaturateToInt32(o.Width()));
@@ -107,39 +190,23 @@ void WriteItem(TemplateText& out, const CObjectLayer& layer)
 
 QString KindToItemType(std::int32_t kind)
 {
-    switch (kind)
-    {
-    case KindWallpaper:
-    case KindImage:
-    case KindImageText:
-        return QStringLiteral("ImageEx");
-    case KindText:
-        return QStringLiteral("Text");
-    case KindVideo:
-        return QStringLiteral("Video");
-    case KindRss:
-        return QStringLiteral("News");
-    default:
-        return QString();
-    }
+    return QLatin1String(ItemTypeWord(kind));
 }
 
 QString KindToSubItemType(std::int32_t kind)
 {
-    return kind == KindImage ? QStringLiteral("Image") : KindToItemType(kind);
+    return QLatin1String(SubItemTypeWord(kind));
 }
 
-QByteArray FormatTemplateFile()
+namespace
+{
+// The current template, in file order, into `out`.
+void WriteTemplate(TemplateText& out, const std::vector<CObjectLayer*>& order, int videos)
 {
     const CEditorContext& context = GetEditorContext();
-    CObjectLayerList& layers = *context.layers;
-    const std::vector<CObjectLayer*> order = layers.SortByItemId();
-    const int videos = layers.CountKind(KindVideo);
     QString title = EscapeXmlText(context.template_title);
     if (title.isEmpty())
         title = QStringLiteral("New Template");
-
-    TemplateText out;
     out << "\xEF\xBB\xBF"
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
         << "<Panelora>\r\n"
@@ -156,6 +223,16 @@ QByteArray FormatTemplateFile()
     for (const CObjectLayer* layer : order)
         WriteItem(out, *layer);
     out << "</Panelora>";
+}
+} // namespace
+
+QByteArray FormatTemplateFile()
+{
+    CObjectLayerList& layers = *GetEditorContext().layers;
+    const std::vector<CObjectLayer*> order = layers.SortByItemId();
+    // Items take about 300 bytes, an Image+Text item with its objects about 900.
+    TemplateText out(nullptr, 1024 + static_cast<qsizetype>(order.size()) * 400);
+    WriteTemplate(out, order, layers.CountKind(KindVideo));
     return out.Take();
 }
 
@@ -163,14 +240,15 @@ bool WriteTemplateFile(const QString& path)
 {
     if (path.isEmpty())
         return false;
-    const QByteArray bytes = FormatTemplateFile();
+    CObjectLayerList& layers = *GetEditorContext().layers;
+    const std::vector<CObjectLayer*> order = layers.SortByItemId();
     // The old file is replaced only by a complete new one. Unbuffered, a short write (a full disk)
     // shows in write's count; a buffered one can go unreported. Not committed, the temporary file
     // goes with `file`.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    TemplateText out(&file, 0);
+    WriteTemplate(out, order, layers.CountKind(KindVideo));
+    return out.Finish() && file.commit();
 }

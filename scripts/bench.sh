@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release, runs them and prints the ratios the goals are about.
+# Extra arguments go to both benchmark programs (e.g. --benchmark_min_time=2).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build="$root/build/bench"
+
+"$root/scripts/setup.sh"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPANELORA_BUILD_BENCH=ON \
+    -DPANELORA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target template_file_bench render_bench
+
+export QT_QPA_PLATFORM=offscreen
+results="$build/results"
+mkdir -p "$results"
+for program in template_file_bench render_bench; do
+    "$build/bench/$program" --benchmark_out="$results/$program.json" --benchmark_out_format=json \
+        --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
+done
+
+python3 - "$results/template_file_bench.json" "$results/render_bench.json" <<'PY'
+import json, sys
+
+times = {}
+for path in sys.argv[1:]:
+    for run in json.load(open(path))["benchmarks"]:
+        if run.get("aggregate_name") == "median":
+            times[run["run_name"]] = run["real_time"]
+
+def ratio(label, numerator, denominator, goal):
+    value = times[numerator] / times[denominator]
+    verdict = "met" if value <= goal else "NOT met"
+    print(f"{label:<58} {value:6.2f}x  (goal <= {goal}x, {verdict})")
+
+print()
+print("Ratios (median real time):")
+ratio("XML reader / pugixml DOM parse, 10,000 items", "XmlReader/10000", "Pugixml/10000", 2)
+ratio("open 10,000 layers / XML parse of that file", "ReadTemplate/10000", "XmlReader/10000", 3)
+ratio("open 100,000 layers / open 10,000", "ReadTemplate/100000", "ReadTemplate/10000", 12)
+ratio("write 100,000 layers / write 10,000", "WriteTemplate/100000", "WriteTemplate/10000", 12)
+ratio("DrawCanvas / bare QPainter floor, 1,000 layers", "DrawCanvas/1000", "BarePainterFloor/1000", 1.3)
+print(f"{'MakeTemplateThumbnail of 100 layers':<58} {times['MakeTemplateThumbnail/100']:6.2f} ms")
+PY
