@@ -9,16 +9,17 @@
 #include <QGuiApplication>
 #include <QSettings>
 
-#include <memory>
-
 void StartFuzzedEditor()
 {
     static int argc = 1;
     static char name[] = "panelora-fuzz";
     static char* argv[] = {name, nullptr};
-    // The editor's text helpers need the GUI library; no window is ever shown.
+    // The editor's text helpers need the GUI library; no window is ever shown. libFuzzer ends the
+    // process with exit(), when Qt's own statics may be gone already: the application is meant to
+    // outlive them, so it is never destroyed.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const auto application = std::make_unique<QGuiApplication>(argc, argv);
+    static QGuiApplication* const application = new QGuiApplication(argc, argv);
+    Q_UNUSED(application);
     const QString settings = QDir::tempPath() + QStringLiteral("/panelora-fuzz-settings");
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings);
     QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,

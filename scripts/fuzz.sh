@@ -17,6 +17,7 @@ cmake --build "$build" -j "$(nproc)" --target xml_reader_fuzzer template_round_t
 
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 mkdir -p "$build/findings"
 for target in xml_reader template_round_trip; do

@@ -8,6 +8,7 @@
 #include "render/CGdipTextHelper2.h"
 #include "strings/CStringRSCHelper.h"
 
+#include <QCoreApplication>
 #include <QImageWriter>
 
 #include <algorithm>
@@ -68,7 +69,17 @@ CEditorContext::~CEditorContext() = default;
 CEditorContext& GetEditorContext()
 {
     if (g_context == nullptr)
+    {
         g_owner.reset(new CEditorContext());
+        // The context's fonts must go before the application that made them, however the
+        // process ends.
+        static const bool registered = []
+        {
+            qAddPostRoutine(&DestroyEditorContext);
+            return true;
+        }();
+        Q_UNUSED(registered);
+    }
     return *g_context;
 }
 
