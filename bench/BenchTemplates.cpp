@@ -5,10 +5,27 @@
 #include "model/CObjectLayerList.h"
 #include "templatefile/TemplateFile.h"
 
-void StartBenchEditor()
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+int RunBenchmarks(int argc, char** argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QGuiApplication application(argc, argv);
     SetScreenSizeOverride(QSize(1920, 1080));
     GetEditorContext().ComputeCanvasSize();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DestroyEditorContext();
+    return 0;
 }
 
 void FillTemplate(int layers)

@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 
-// The editor set up for benchmarks: a 1920 x 1080 template on a 1280 x 720 canvas.
-void StartBenchEditor();
+// The main of the benchmark programs: the GUI library on the offscreen platform, a throwaway home
+// and a 1920 x 1080 template on a 1280 x 720 canvas, then Google Benchmark.
+int RunBenchmarks(int argc, char** argv);
 
 // Fills the current template with `layers` layers of every kind (Image+Text layers with their two
 // objects, the flags of new Wallpaper and Video layers) spread over the screen.

@@ -7,6 +7,10 @@
 #include <QDir>
 #include <QSettings>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 void ClearSettings()
 {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
@@ -29,4 +33,20 @@ void ResetEditor(QSize screen)
 QString TestHome()
 {
     return QDir::homePath();
+}
+
+bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action)
+{
+    struct rlimit saved
+    {
+    };
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    const bool result = action();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+    return result;
 }

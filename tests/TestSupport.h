@@ -7,6 +7,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+#include <functional>
+
 // Puts the editor back in its initial state: no stored settings, English texts, a fresh editor
 // context on a screen of the given size.
 void ResetEditor(QSize screen = QSize(1920, 1080));
@@ -16,6 +19,10 @@ void ClearSettings();
 
 // The folder the test program uses as its home; each program has its own.
 QString TestHome();
+
+// Runs `action` while no file may grow beyond `bytes`, as on a disk that fills up: writes past the
+// limit fail instead of ending the process. Returns what `action` returned.
+bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action);
 
 // Most tests start from the initial editor: a 1920 x 1080 template on a 1280 x 720 canvas.
 class EditorTest : public ::testing::Test

@@ -14,9 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <limits>
 #include <string>
 #include <vector>
@@ -566,18 +563,7 @@ TEST_F(SavingFaultTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(GetPathKind(folderTarget), PathKind::Folder);
 
     // The disk fills up halfway: writes beyond 64 bytes fail.
-    struct rlimit saved
-    {
-    };
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool written = WriteTemplateFile(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-    EXPECT_FALSE(written);
+    EXPECT_FALSE(WithFileSizeLimit(64, [&path] { return WriteTemplateFile(path); }));
 
     EXPECT_EQ(ReadBytes(path), old);
     QStringList expected{QStringLiteral("a folder.tmplt"), QStringLiteral("lobby.tmplt")};

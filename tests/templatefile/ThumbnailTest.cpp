@@ -12,10 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 namespace
 {
 class ThumbnailTest : public EditorTest
@@ -150,19 +146,8 @@ TEST_F(ThumbnailTest, AFailedWriteKeepsTheOldPicture)
     old.close();
     AddLayer(KindImage, {0, 0, 1920, 1080});
 
-    struct rlimit saved
-    {
-    };
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 32;
-    setrlimit(RLIMIT_FSIZE, &small);
-    const bool made = MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt"));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(made);
+    EXPECT_FALSE(WithFileSizeLimit(
+        32, [this] { return MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt")); }));
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
