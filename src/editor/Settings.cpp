@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <memory>
+#include <optional>
 
 namespace
 {
