@@ -37,7 +37,7 @@ void Pugixml(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-// Open of a file: empty the list, then read.
+// Open of a file.
 void ReadTemplate(benchmark::State& state)
 {
     const QTemporaryDir folder;
@@ -47,13 +47,9 @@ void ReadTemplate(benchmark::State& state)
         file.open(QIODevice::WriteOnly);
         file.write(TemplateBytes(static_cast<int>(state.range(0))));
     }
-    CEditorContext& context = GetEditorContext();
     for (auto _ : state)
-    {
-        context.layers->RemoveAll();
-        benchmark::DoNotOptimize(ReadTemplateFile(path));
-    }
-    context.layers->RemoveAll();
+        benchmark::DoNotOptimize(OpenTemplateFile(path));
+    GetEditorContext().layers->RemoveAll();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

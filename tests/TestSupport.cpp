@@ -5,6 +5,7 @@
 #include "strings/CStringRSCHelper.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 #include <sys/resource.h>
@@ -33,6 +34,20 @@ void ResetEditor(QSize screen)
 QString TestHome()
 {
     return QDir::homePath();
+}
+
+QByteArray ReadTestFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteTestFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+    return path;
 }
 
 bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action)

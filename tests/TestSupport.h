@@ -20,6 +20,11 @@ void ClearSettings();
 // The folder the test program uses as its home; each program has its own.
 QString TestHome();
 
+// A file's whole content (empty when it cannot be read), and a file written anew with `bytes`;
+// the writer returns the path.
+QByteArray ReadTestFile(const QString& path);
+QString WriteTestFile(const QString& path, const QByteArray& bytes);
+
 // Runs `action` while no file may grow beyond `bytes`, as on a disk that fills up: writes past the
 // limit fail instead of ending the process. Returns what `action` returned.
 bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action);

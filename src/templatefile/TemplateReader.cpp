@@ -310,6 +310,15 @@ bool ReadTemplateDocument(CXmlParser& parser)
     return true;
 }
 
+bool OpenTemplateFile(const QString& path)
+{
+    CEditorContext& context = GetEditorContext();
+    context.layers->RemoveAll();
+    context.template_width = 1920;
+    context.template_height = 1080;
+    return ReadTemplateFile(path);
+}
+
 bool ReadTemplateFile(const QString& path)
 {
     CXmlParser parser;

@@ -34,19 +34,9 @@ void Say(QIODevice& device, const QString& line)
     device.write((line + u'\n').toUtf8());
 }
 
-// What Open does: an empty list, the template size reset, then the reader.
-bool OpenTemplate(const QString& path)
-{
-    CEditorContext& context = GetEditorContext();
-    context.layers->RemoveAll();
-    context.template_width = 1920;
-    context.template_height = 1080;
-    return ReadTemplateFile(path);
-}
-
 int OpenOrComplain(const QString& path, QIODevice& err)
 {
-    if (OpenTemplate(path))
+    if (OpenTemplateFile(path))
         return ToolSuccess;
     Say(err, path + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
     return ToolFileFailed;
@@ -101,7 +91,7 @@ int RunCheck(const QStringList& files, QIODevice& out, QIODevice&)
     int result = ToolSuccess;
     for (const QString& file : files)
     {
-        if (OpenTemplate(file))
+        if (OpenTemplateFile(file))
         {
             Say(out, QStringLiteral("%1: ok, %2 layers")
                          .arg(file)

@@ -61,6 +61,15 @@ std::pair<int, int> InkRows(const QImage& image)
     return InkColumns(image.transformed(QTransform(0, 1, 1, 0, 0, 0)));
 }
 
+// One layer box drawn on a transparent picture of the given size.
+QImage DrawnBox(CObjectLayer& layer, int width, int height)
+{
+    QImage image = Transparent(width, height);
+    QPainter painter(&image);
+    DrawLayerBox(layer, &painter);
+    return image;
+}
+
 class RenderTest : public EditorTest
 {
 protected:
@@ -100,10 +109,7 @@ TEST_F(RenderTest, LayerBoxesFollowTheLayerOpacity)
         CObjectLayer layer;
         layer.kind = KindVideo;
         layer.display_rect = Rect{10, 10, 110, 60};
-        QImage image = Transparent(200, 100);
-        QPainter painter(&image);
-        DrawLayerBox(layer, &painter);
-        painter.end();
+        const QImage image = DrawnBox(layer, 200, 100);
         EXPECT_EQ(layer.opacity, c.opacity) << "the layer remembers the opacity it was drawn with";
         const QColor fill = c.alpha == 0 ? QColor(0, 0, 0, 0) : QColor(240, 110, 169, c.alpha);
         EXPECT_TRUE(Near(image.pixelColor(60, 40), fill)) << c.opacity;
@@ -122,11 +128,7 @@ TEST_F(RenderTest, UnknownKindsAreDrawnInTheImageColour)
     CObjectLayer layer;
     layer.kind = KindUnknown;
     layer.display_rect = Rect{0, 0, 50, 50};
-    QImage image = Transparent(60, 60);
-    QPainter painter(&image);
-    DrawLayerBox(layer, &painter);
-    painter.end();
-    EXPECT_TRUE(Near(image.pixelColor(40, 40), QColor(176, 255, 48)));
+    EXPECT_TRUE(Near(DrawnBox(layer, 60, 60).pixelColor(40, 40), QColor(176, 255, 48)));
 }
 
 TEST_F(RenderTest, CanvasShowsVisibleLayersAndTheSelectionFrame)

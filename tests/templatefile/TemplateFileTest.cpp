@@ -46,26 +46,10 @@ protected:
 
     QString WriteFile(const QString& name, const QByteArray& bytes) const
     {
-        QFile file(Path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return Path(name);
+        return WriteTestFile(Path(name), bytes);
     }
 
-    static QByteArray ReadBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // What Open does around the reader.
-    bool Open(const QString& path)
-    {
-        Layers().RemoveAll();
-        Context().template_width = 1920;
-        Context().template_height = 1080;
-        return ReadTemplateFile(path);
-    }
+    static bool Open(const QString& path) { return OpenTemplateFile(path); }
 
     // A template file with the given items after a 1920 x 1080 header.
     static QByteArray Template(const std::string& items, const std::string& header = {})
@@ -126,11 +110,11 @@ void BuildSampleTemplate(CEditorContext& context)
 TEST_F(TemplateFileTest, WritesTheGoldenByteForm)
 {
     BuildSampleTemplate(Context());
-    const QByteArray golden = ReadBytes(QStringLiteral(PANELORA_TEST_DATA_DIR "/golden.tmplt"));
+    const QByteArray golden = ReadTestFile(QStringLiteral(PANELORA_TEST_DATA_DIR "/golden.tmplt"));
     ASSERT_FALSE(golden.isEmpty());
     EXPECT_EQ(FormatTemplateFile().toStdString(), golden.toStdString());
     ASSERT_TRUE(WriteTemplateFile(Path(QStringLiteral("golden.tmplt"))));
-    EXPECT_EQ(ReadBytes(Path(QStringLiteral("golden.tmplt"))), golden);
+    EXPECT_EQ(ReadTestFile(Path(QStringLiteral("golden.tmplt"))), golden);
 }
 
 TEST_F(TemplateFileTest, ReadsTheGoldenFileBack)
@@ -544,7 +528,7 @@ TEST_F(SavingFaultTest, ReplacesAnExistingFileCompletely)
 {
     const QString path = WriteFile(QStringLiteral("lobby.tmplt"), QByteArray(100000, 'x'));
     ASSERT_TRUE(WriteTemplateFile(path));
-    EXPECT_EQ(ReadBytes(path), FormatTemplateFile());
+    EXPECT_EQ(ReadTestFile(path), FormatTemplateFile());
     EXPECT_EQ(FolderEntries(m_folder), QStringList{QStringLiteral("lobby.tmplt")});
 }
 
@@ -565,7 +549,7 @@ TEST_F(SavingFaultTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     // The disk fills up halfway: writes beyond 64 bytes fail.
     EXPECT_FALSE(WithFileSizeLimit(64, [&path] { return WriteTemplateFile(path); }));
 
-    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(ReadTestFile(path), old);
     QStringList expected{QStringLiteral("a folder.tmplt"), QStringLiteral("lobby.tmplt")};
     EXPECT_EQ(FolderEntries(m_folder), expected);
 }

@@ -157,13 +157,9 @@ TEST(XmlParserTest, DeepNestingIsBuiltAndFreedWithoutRecursion)
 class XmlFileTest : public ::testing::Test
 {
 protected:
-    QString Write(const QByteArray& bytes)
+    static QString Write(const QByteArray& bytes)
     {
-        const QString path = TestHome() + QStringLiteral("/xml-file-test.xml");
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return path;
+        return WriteTestFile(TestHome() + QStringLiteral("/xml-file-test.xml"), bytes);
     }
 
     static QByteArray Utf16(const QString& text)

@@ -48,18 +48,9 @@ protected:
 
     static QString Scratch(const QString& name) { return TestHome() + QStringLiteral("/") + name; }
 
-    static QByteArray ReadBytes(const QString& path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
     static QString WriteBytes(const QString& name, const QByteArray& bytes)
     {
-        QFile file(Scratch(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        return file.fileName();
+        return WriteTestFile(Scratch(name), bytes);
     }
 
     static std::set<QString> Keys(const QJsonObject& object)
@@ -197,7 +188,7 @@ TEST_F(PaneloraToolTest, ExamplesAreNormalizedAlready)
         const QString out = Scratch(QStringLiteral("normalized.tmplt"));
         ASSERT_EQ(Run({QStringLiteral("normalize"), in, out}).code, ToolSuccess)
             << example.toStdString();
-        EXPECT_EQ(ReadBytes(out), ReadBytes(in)) << example.toStdString();
+        EXPECT_EQ(ReadTestFile(out), ReadTestFile(in)) << example.toStdString();
     }
 }
 
@@ -211,7 +202,7 @@ TEST_F(PaneloraToolTest, NormalizeKeepsTheIdentifierAndCanonicalizes)
                    "</Panelora>"));
     const QString out = Scratch(QStringLiteral("canonical.tmplt"));
     ASSERT_EQ(Run({QStringLiteral("normalize"), in, out}).code, ToolSuccess);
-    const QByteArray bytes = ReadBytes(out);
+    const QByteArray bytes = ReadTestFile(out);
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF<?xml"));
     EXPECT_TRUE(bytes.contains("<template_type>4242</template_type>"));
     EXPECT_TRUE(bytes.contains("<template_title>Loose</template_title>"));
@@ -232,9 +223,9 @@ TEST_F(PaneloraToolTest, ThumbnailIsThePictureSaveWrites)
     ASSERT_TRUE(
         MakeTemplateThumbnail(*GetEditorContext().layers, Example("wayfinding-kiosk.tmplt")));
     const QByteArray saved =
-        ReadBytes(GetTemplateThumbnailFolder() + QStringLiteral("/wayfinding-kiosk.png"));
+        ReadTestFile(GetTemplateThumbnailFolder() + QStringLiteral("/wayfinding-kiosk.png"));
     EXPECT_FALSE(saved.isEmpty());
-    EXPECT_EQ(ReadBytes(out), saved);
+    EXPECT_EQ(ReadTestFile(out), saved);
     EXPECT_EQ(QImage(out).size(), QSize(151, 270));
 
     const ToolRun blocked = Run({QStringLiteral("thumbnail"), Example("lobby.tmplt"),
