@@ -1,8 +1,11 @@
 #include "TestSupport.h"
 
+#include "commands/LayerSnapshot.h"
 #include "editor/CEditorContext.h"
 #include "editor/ScreenSize.h"
+#include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
+#include "templatefile/TemplateFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,4 +67,38 @@ bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     return result;
+}
+
+QByteArray TemplateBytes()
+{
+    const LayerNumbering numbering = LayerNumbering::Of(*GetEditorContext().layers);
+    QByteArray bytes = FormatTemplateFile();
+    numbering.Restore();
+    return bytes;
+}
+
+QByteArray TemplateFingerprint()
+{
+    CObjectLayerList& layers = *GetEditorContext().layers;
+    QByteArray print = TemplateBytes();
+    const auto rect = [](const Rect& r)
+    {
+        return QStringLiteral("(%1,%2,%3,%4)").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+    };
+    for (const auto& layer : layers)
+    {
+        QString line = QStringLiteral("\n%1 id %2 z %3 visible %4 locked %5 display %6 ratio %7")
+                           .arg(layer->name)
+                           .arg(layer->item_id)
+                           .arg(layer->z_order)
+                           .arg(layer->visible)
+                           .arg(layer->locked)
+                           .arg(rect(layer->display_rect))
+                           .arg(layer->aspect_index);
+        for (const auto& object : *layer->objects)
+            line += QStringLiteral(" object %1").arg(rect(object->GetDisplayRect()));
+        print += line.toUtf8();
+    }
+    print += QStringLiteral("\nselected %1").arg(layers.IndexOf(layers.GetSelected())).toUtf8();
+    return print;
 }

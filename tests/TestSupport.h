@@ -29,6 +29,14 @@ QString WriteTestFile(const QString& path, const QByteArray& bytes);
 // limit fail instead of ending the process. Returns what `action` returned.
 bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action);
 
+// The writer's bytes of the current template; nothing is left renumbered by the writer.
+QByteArray TemplateBytes();
+
+// The whole template as the file and the user see it: the writer's bytes and, layer by layer in
+// list order, what the file does not hold (item_id, z-order, visible, locked, the display
+// rectangles, the Video ratio) and the selection. Nothing is left renumbered by the writer.
+QByteArray TemplateFingerprint();
+
 // Most tests start from the initial editor: a 1920 x 1080 template on a 1280 x 720 canvas.
 class EditorTest : public ::testing::Test
 {

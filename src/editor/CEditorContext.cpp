@@ -2,6 +2,7 @@
 
 #include "CRandomGenerator.h"
 #include "EditorWindows.h"
+#include "PromptGate.h"
 #include "ScreenSize.h"
 #include "Settings.h"
 #include "model/CObjectLayerList.h"
@@ -52,6 +53,12 @@ CEditorContext::CEditorContext() : m_creationMark(this)
     language = ReadLanguageSetting();
     ComputeCanvasSize();
     layers = std::make_unique<CObjectLayerList>();
+    undo_stack = std::make_unique<QUndoStack>();
+    QObject::connect(undo_stack.get(), &QUndoStack::indexChanged, undo_stack.get(),
+                     [this] { RefreshModified(); });
+    QObject::connect(undo_stack.get(), &QUndoStack::cleanChanged, undo_stack.get(),
+                     [this] { RefreshModified(); });
+    m_promptGate = std::make_unique<PromptGate>(*this);
     layer_alpha = ReadLayerAlpha();
     for (std::unique_ptr<CGdipTextHelper2>* helper : {&object_text_helper, &gallery_text_helper})
     {
@@ -64,7 +71,11 @@ CEditorContext::CEditorContext() : m_creationMark(this)
         FindEncoderClsid("image/bmp", &image_encoder);
 }
 
-CEditorContext::~CEditorContext() = default;
+CEditorContext::~CEditorContext()
+{
+    // The commands go first: they may own layers that left the list.
+    undo_stack.reset();
+}
 
 CEditorContext& GetEditorContext()
 {
@@ -160,6 +171,87 @@ void CEditorContext::InvalidateResourceView() const
 {
     if (resource_view != nullptr)
         resource_view->InvalidateView();
+}
+
+void CEditorContext::RepaintLayerViews() const
+{
+    InvalidateCanvasView();
+    InvalidateLayerView();
+}
+
+void CEditorContext::CancelGestures() const
+{
+    for (IEditorView* view : {template_view, layer_view, resource_view})
+    {
+        if (view != nullptr)
+            view->CancelGesture();
+    }
+}
+
+Prompts& CEditorContext::GetPrompts()
+{
+    return *m_promptGate;
+}
+
+void CEditorContext::SetPrompts(Prompts* prompts)
+{
+    m_promptGate->Install(prompts);
+}
+
+Prompts* CEditorContext::InstalledPrompts() const
+{
+    return m_promptGate->Installed();
+}
+
+void CEditorContext::Push(std::unique_ptr<QUndoCommand> command)
+{
+    if (!undo_stack || !command)
+        return;
+    undo_stack->push(command.release());
+    // A command that changed nothing is dropped without moving the index; `modified` still has to
+    // be put right after whatever its redo touched.
+    RefreshModified();
+}
+
+void CEditorContext::Undo()
+{
+    if (!undo_stack || !undo_stack->canUndo())
+        return;
+    CancelGestures();
+    undo_stack->undo();
+    RefreshModified();
+}
+
+void CEditorContext::Redo()
+{
+    if (!undo_stack || !undo_stack->canRedo())
+        return;
+    CancelGestures();
+    undo_stack->redo();
+    RefreshModified();
+}
+
+void CEditorContext::ClearUndo()
+{
+    if (undo_stack)
+        undo_stack->clear();
+    RefreshModified();
+}
+
+void CEditorContext::MarkSaved()
+{
+    if (undo_stack)
+        undo_stack->setClean();
+    RefreshModified();
+}
+
+void CEditorContext::RefreshModified()
+{
+    const std::int32_t now = undo_stack && !undo_stack->isClean() ? 1 : 0;
+    const bool changed = now != modified;
+    modified = now;
+    if (changed && main_frame != nullptr)
+        main_frame->TemplateStateChanged();
 }
 
 int FindEncoderClsid(const QByteArray& mimeType, QByteArray* encoder)

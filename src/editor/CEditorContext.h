@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QUndoStack>
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,8 @@ class IEditorView;
 class IMainFrame;
 class IPaneFactory;
 class IPaneFrame;
+class Prompts;
+class PromptGate;
 
 // Editing modes.
 enum EditorMode : std::int32_t
@@ -64,6 +67,28 @@ public:
     void InvalidateCanvasView() const;
     void InvalidateLayerView() const;
     void InvalidateResourceView() const;
+    // The canvas and the layer pane, after a change of the template's layers.
+    void RepaintLayerViews() const;
+    // Ends every view's mouse gesture; before the layer list changes and before any popup opens.
+    void CancelGestures() const;
+
+    // Every popup goes through here: gestures are cancelled before it opens. Without installed
+    // popups every question is answered with Cancel.
+    Prompts& GetPrompts();
+    // Installs the popups; not owned. None puts the Cancel answers back.
+    void SetPrompts(Prompts* prompts);
+    Prompts* InstalledPrompts() const;
+
+    // Every change of the template is one command on the undo stack; `modified` follows the
+    // stack: 1 exactly while it is away from its clean index.
+    void Push(std::unique_ptr<QUndoCommand> command);
+    void Undo();
+    void Redo();
+    // Forgets every step (New and Open); the template counts as unmodified.
+    void ClearUndo();
+    // The template as it is now is saved.
+    void MarkSaved();
+    void RefreshModified();
 
     std::int32_t language = 0;
     IMainFrame* main_frame = nullptr;
@@ -93,6 +118,8 @@ public:
     IEditorView* resource_view = nullptr;
     std::int32_t resource_pane_visible = 0;
     std::unique_ptr<CObjectLayerList> layers;
+    // After the layer list, so that it goes first: its commands may own layers that left the list.
+    std::unique_ptr<QUndoStack> undo_stack;
     std::int32_t layer_alpha = 50;
     // 16 px regular, black, opaque: the layer labels on the canvas and in thumbnails.
     std::unique_ptr<CGdipTextHelper2> object_text_helper;
@@ -100,6 +127,9 @@ public:
     std::unique_ptr<CGdipTextHelper2> gallery_text_helper;
     // The image writer's format for thumbnails: PNG, else BMP, empty when neither is there.
     QByteArray image_encoder;
+
+private:
+    std::unique_ptr<PromptGate> m_promptGate;
 };
 
 // The one editor context, made on the first call.

@@ -11,6 +11,10 @@ class IEditorView
 public:
     virtual ~IEditorView() = default;
     virtual void InvalidateView() = 0;
+    // Ends whatever mouse gesture the view is in the middle of (a drag on the canvas, a row drag
+    // in the layer pane) without changing the template further. Called before the layer list
+    // changes under the view and before any popup opens.
+    virtual void CancelGesture() {}
 };
 
 // A pane's frame window.
@@ -19,6 +23,8 @@ class IPaneFrame
 public:
     virtual ~IPaneFrame() = default;
     virtual void SetPaneCaption(const QString& caption) = 0;
+    virtual void ShowPane(bool show) { (void)show; }
+    virtual void BringPaneToTop() {}
 };
 
 // Makes a pane's frame (with its view) when the pane is first shown.
@@ -35,4 +41,6 @@ class IMainFrame
 public:
     virtual ~IMainFrame() = default;
     virtual void RefreshMenuTexts() = 0;
+    // The template's file, title or modified state changed: the window caption follows.
+    virtual void TemplateStateChanged() {}
 };

@@ -27,6 +27,11 @@ std::int32_t NameNumber(const QString& name)
     return ParseDecimalInt(QStringView(name).mid(blank + 1));
 }
 
+QString MakeLayerName(std::int32_t kind, std::int32_t number)
+{
+    return QStringLiteral("%1 %2").arg(GetKindName(kind)).arg(number, 2, 10, QLatin1Char('0'));
+}
+
 CObjectLayerList::~CObjectLayerList()
 {
     RemoveAll();
@@ -135,6 +140,28 @@ int CObjectLayerList::DeleteLayer(CObjectLayer* layer)
     GetEditorContext().InvalidateCanvasView();
     GetEditorContext().InvalidateLayerView();
     return 1;
+}
+
+std::unique_ptr<CObjectLayer> CObjectLayerList::Detach(const CObjectLayer* layer)
+{
+    if (m_selected == layer)
+        m_selected = nullptr;
+    if (m_dragTarget == layer)
+        m_dragTarget = nullptr;
+    const int position = IndexOf(layer);
+    if (position < 0)
+        return nullptr;
+    std::unique_ptr<CObjectLayer> taken = std::move(m_layers[static_cast<std::size_t>(position)]);
+    m_layers.erase(m_layers.begin() + position);
+    return taken;
+}
+
+CObjectLayer* CObjectLayerList::InsertAt(int position, std::unique_ptr<CObjectLayer> layer)
+{
+    CObjectLayer* const inserted = layer.get();
+    const int at = std::clamp(position, 0, GetCount());
+    m_layers.insert(m_layers.begin() + at, std::move(layer));
+    return inserted;
 }
 
 void CObjectLayerList::Select(CObjectLayer* layer)

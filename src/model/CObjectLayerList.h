@@ -4,6 +4,7 @@
 #include "CObjectLayer.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // Handle codes of the selected layer's box, as the canvas's hit test reports them.
@@ -71,6 +72,11 @@ public:
     // 1 when the layer was in the list and is deleted; clears the selection and the drag target
     // when they point at it, in the list or not.
     int DeleteLayer(CObjectLayer* layer);
+    // Takes exactly that layer out of the list and hands it over (none when the list does not
+    // hold it); the selection and the drag target no longer point at it. Nothing is renumbered.
+    std::unique_ptr<CObjectLayer> Detach(const CObjectLayer* layer);
+    // Puts a layer back at a list position (clamped to the list); nothing is renumbered.
+    CObjectLayer* InsertAt(int position, std::unique_ptr<CObjectLayer> layer);
 
     void Select(CObjectLayer* layer);
     void SelectIndex(int position);
@@ -93,6 +99,14 @@ public:
     void ResizeSelected(int handle, int x, int y);
     void Nudge(int key, int grow);
 
+    // The calculations behind the three edits above, which change nothing: the display rectangle
+    // the layer would get, or none when the edit does not apply (no layer, locked, a Wallpaper,
+    // no handle, not an arrow key). The edits store it with SetDisplayRect: a move and a nudge
+    // keep the template size, a resize and a growing nudge relayout an Image+Text layer.
+    std::optional<Rect> MovedDragTargetRect(int x, int y, int lastX, int lastY) const;
+    std::optional<Rect> ResizedSelectedRect(int handle, int x, int y) const;
+    std::optional<Rect> NudgedRect(int key, int grow) const;
+
 private:
     Rect SnapRect(const Rect& rect, const CObjectLayer* moving) const;
     void SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
@@ -106,3 +120,6 @@ private:
 
 // The number after the last blank of a layer name (0 when there is none or no digits follow).
 std::int32_t NameNumber(const QString& name);
+
+// A layer's name: its kind's name, a blank and the number with at least two digits ("Image 01").
+QString MakeLayerName(std::int32_t kind, std::int32_t number);

@@ -176,11 +176,11 @@ Rect CObjectLayerList::SnapRect(const Rect& rect, const CObjectLayer* moving) co
     return horizontal.Offset(0, dy);
 }
 
-void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
+std::optional<Rect> CObjectLayerList::MovedDragTargetRect(int x, int y, int lastX, int lastY) const
 {
-    CObjectLayer* const target = m_dragTarget;
+    const CObjectLayer* const target = m_dragTarget;
     if (!IsMovable(target))
-        return;
+        return std::nullopt;
     const CEditorContext& context = GetEditorContext();
     const Rect& d = target->display_rect;
     std::int64_t l = d.left + (std::int64_t{x} - lastX);
@@ -196,9 +196,16 @@ void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
         l = context.canvas_width - w;
     if (t + h > context.canvas_height)
         t = context.canvas_height - h;
-    const Rect snapped = SnapRect(MakeRect(l, t, l + w, t + h), target);
+    return SnapRect(MakeRect(l, t, l + w, t + h), target);
+}
+
+void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
+{
+    const std::optional<Rect> moved = MovedDragTargetRect(x, y, lastX, lastY);
+    if (!moved)
+        return;
     GetEditorContext().modified = 1;
-    target->SetDisplayRect(snapped, 1, 0);
+    m_dragTarget->SetDisplayRect(*moved, 1, 0);
 }
 
 void CObjectLayerList::SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
@@ -230,14 +237,14 @@ void CObjectLayerList::SnapEdges(int handle, std::int64_t& l, std::int64_t& t, s
         SnapEdge(*this, m_selected, b, topOf, bottomOf);
 }
 
-void CObjectLayerList::ResizeSelected(int handle, int x, int y)
+std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int y) const
 {
-    CObjectLayer* const selected = m_selected;
+    const CObjectLayer* const selected = m_selected;
     if (!IsMovable(selected))
-        return;
+        return std::nullopt;
     // Without a handle there is nothing to resize; the template stays untouched.
     if (handle < HandleTopLeft || handle > HandleLeft)
-        return;
+        return std::nullopt;
     const CEditorContext& context = GetEditorContext();
     const std::int64_t cw = context.canvas_width;
     const std::int64_t ch = context.canvas_height;
@@ -357,17 +364,25 @@ void CObjectLayerList::ResizeSelected(int handle, int x, int y)
             b = old.top + kMinimumSize;
     }
 
-    GetEditorContext().modified = 1;
-    selected->SetDisplayRect(MakeRect(l, t, r, b), 0, 1);
+    return MakeRect(l, t, r, b);
 }
 
-void CObjectLayerList::Nudge(int key, int grow)
+void CObjectLayerList::ResizeSelected(int handle, int x, int y)
 {
-    CObjectLayer* const selected = m_selected;
+    const std::optional<Rect> resized = ResizedSelectedRect(handle, x, y);
+    if (!resized)
+        return;
+    GetEditorContext().modified = 1;
+    m_selected->SetDisplayRect(*resized, 0, 1);
+}
+
+std::optional<Rect> CObjectLayerList::NudgedRect(int key, int grow) const
+{
+    const CObjectLayer* const selected = m_selected;
     if (!IsMovable(selected))
-        return;
+        return std::nullopt;
     if (key != VK_LEFT && key != VK_UP && key != VK_RIGHT && key != VK_DOWN)
-        return;
+        return std::nullopt;
     const CEditorContext& context = GetEditorContext();
     const Rect& r = selected->display_rect;
     // A move shifts both edges of the axis; growing shifts only the one the arrow points at.
@@ -391,11 +406,18 @@ void CObjectLayerList::Nudge(int key, int grow)
             db = 1, dt = grow != 0 ? 0 : 1;
         break;
     }
-    const Rect moved = MakeRect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db);
+    return MakeRect(r.left + dl, r.top + dt, r.right + dr, r.bottom + db);
+}
+
+void CObjectLayerList::Nudge(int key, int grow)
+{
+    const std::optional<Rect> moved = NudgedRect(key, grow);
+    if (!moved)
+        return;
     // Also when a border stopped the change, the template counts as modified.
     GetEditorContext().modified = 1;
     if (grow != 0)
-        selected->SetDisplayRect(moved, 0, 1);
+        m_selected->SetDisplayRect(*moved, 0, 1);
     else
-        selected->SetDisplayRect(moved, 1, 0);
+        m_selected->SetDisplayRect(*moved, 1, 0);
 }

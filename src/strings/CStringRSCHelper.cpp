@@ -40,3 +40,12 @@ QString GetString(int id)
 {
     return CStringRSCHelper::Instance().GetString(id);
 }
+
+QString FormatString(int id, const QString& argument)
+{
+    QString text = GetString(id);
+    const qsizetype at = text.indexOf(u"%s");
+    if (at >= 0)
+        text.replace(at, 2, argument);
+    return text;
+}

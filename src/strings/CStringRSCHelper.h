@@ -27,3 +27,6 @@ private:
 
 // GetString of the string table helper.
 QString GetString(int id);
+
+// The text of `id` with its "%s" replaced by `argument` (for the questions about a kind).
+QString FormatString(int id, const QString& argument);

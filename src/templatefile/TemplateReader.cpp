@@ -299,9 +299,7 @@ bool ReadTemplateDocument(CXmlParser& parser)
         {
             std::unique_ptr<CObjectLayer> layer = ReadItem(*child);
             const std::int32_t number = numbers.Next(layer->kind);
-            layer->name = QStringLiteral("%1 %2")
-                              .arg(GetKindName(layer->kind))
-                              .arg(number, 2, 10, QLatin1Char('0'));
+            layer->name = MakeLayerName(layer->kind, number);
             numbers.Note(layer->kind, number);
             layers.push_back(std::move(layer));
         }
