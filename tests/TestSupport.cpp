@@ -10,10 +10,34 @@
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
 #include <csignal>
+
+bool PrepareTestEnvironment(const QTemporaryDir& home)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!home.isValid())
+        return false;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path() + "/.config");
+    QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, home.path() + "/machine");
+    return true;
+}
+
+int RunTestsOfProgram(int argc, char** argv)
+{
+    ::testing::InitGoogleMock(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    // The editor context goes before the application that its helpers need.
+    DestroyEditorContext();
+    return result;
+}
 
 void ClearSettings()
 {

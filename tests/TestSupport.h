@@ -10,6 +10,15 @@
 #include <cstdint>
 #include <functional>
 
+class QTemporaryDir;
+
+// Points the offscreen platform, HOME, the XDG folders and the settings at `home`; false when the
+// folder could not be made. Called before the application is made.
+bool PrepareTestEnvironment(const QTemporaryDir& home);
+
+// Runs every test of the program, then frees the editor context before the application goes.
+int RunTestsOfProgram(int argc, char** argv);
+
 // Puts the editor back in its initial state: no stored settings, English texts, a fresh editor
 // context on a screen of the given size.
 void ResetEditor(QSize screen = QSize(1920, 1080));

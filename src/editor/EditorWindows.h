@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 // What the editor core asks of its windows. Windows implement these and enter themselves in the
@@ -25,6 +27,8 @@ public:
     virtual void SetPaneCaption(const QString& caption) = 0;
     virtual void ShowPane(bool show) { (void)show; }
     virtual void BringPaneToTop() {}
+    // Moves the frame to `position` in the main window's client area and fits it around its view.
+    virtual void PlacePane(QPoint position) { (void)position; }
 };
 
 // Makes a pane's frame (with its view) when the pane is first shown.
@@ -43,4 +47,6 @@ public:
     virtual void RefreshMenuTexts() = 0;
     // The template's file, title or modified state changed: the window caption follows.
     virtual void TemplateStateChanged() {}
+    // The size of the client area in which the panes are placed.
+    virtual QSize ClientSize() const { return QSize(); }
 };

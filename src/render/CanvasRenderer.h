@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QRect>
+
+class QPaintDevice;
+
 class CObjectLayer;
 class QImage;
 class QPainter;
@@ -17,3 +21,13 @@ void DrawLayerBox(const CObjectLayer& layer, QImage* thumbnail);
 // the background, the visible layers bottom first, the selection frame and, while a layer is being
 // dragged, the alignment guides of the other layers.
 void DrawCanvas(QPainter& paintDC, int width, int height);
+
+// The pieces of DrawCanvas, in its order, for surfaces that keep the canvas between paints. With
+// an area, only what can touch that area is drawn (the painter's clip keeps the rest).
+// The visible layers from list position `first` up to (not including) `last`.
+void DrawCanvasLayers(QPainter* dc, int first, int last, const QRect* area = nullptr);
+// The selection frame and, while a layer is dragged, the alignment guides.
+void DrawCanvasOverlay(QPainter* dc, const QRect* area = nullptr);
+// Every pixel that DrawLayerBox may touch for that layer on `device`: its box, its frame and its
+// label, which is neither wrapped nor clipped.
+QRect LayerPaintBounds(const CObjectLayer& layer, const QPaintDevice* device);

@@ -249,3 +249,60 @@ const char16_t* const kCode104Texts[kStringCount] = {
     u"Panelora Editor",                                                 // 57
     u"Panelora",                                                        // 58
 };
+
+const char16_t* const kEnglishExtraTexts[kExtraStringCount] = {
+    u"Open from &Library...",                                                            // 101
+    u"&Undo\tCtrl+Z",                                                                    // 102
+    u"&Redo\tCtrl+Y",                                                                    // 103
+    u"Save",                                                                             // 104
+    u"Don't Save",                                                                       // 105
+    u"Failed to save Template.",                                                         // 106
+    u"The editor was not closed normally. Do you want to restore the unsaved Template?", // 107
+    u"Restore",                                                                          // 108
+    u"Discard",                                                                          // 109
+    u"The unsaved Template could not be restored.",                                      // 110
+    u"Recent &Templates",                                                                // 111
+    u"No recent Template",                                                               // 112
+    u"Untitled",                                                                         // 113
+    u"Cu&t\tCtrl+X",                                                                     // 114
+    u"&Copy\tCtrl+C",                                                                    // 115
+    u"&Paste\tCtrl+V",                                                                   // 116
+};
+
+const char16_t* const kKoreanExtraTexts[kExtraStringCount] = {
+    u"라이브러리에서 열기(&L)...",                                                        // 101
+    u"실행 취소(&U)\tCtrl+Z",                                                             // 102
+    u"다시 실행(&R)\tCtrl+Y",                                                             // 103
+    u"저장",                                                                              // 104
+    u"저장 안 함",                                                                        // 105
+    u"템플릿을 저장하지 못했습니다.",                                                     // 106
+    u"편집기가 정상적으로 종료되지 않았습니다. 저장하지 않은 템플릿을 복구하시겠습니까?", // 107
+    u"복구",                                                                              // 108
+    u"버리기",                                                                            // 109
+    u"저장하지 않은 템플릿을 복구하지 못했습니다.",                                       // 110
+    u"최근 템플릿(&T)",                                                                   // 111
+    u"최근 템플릿 없음",                                                                  // 112
+    u"제목 없음",                                                                         // 113
+    u"잘라내기(&T)\tCtrl+X",                                                              // 114
+    u"복사(&C)\tCtrl+C",                                                                  // 115
+    u"붙여넣기(&P)\tCtrl+V",                                                              // 116
+};
+
+const char16_t* const kJapaneseExtraTexts[kExtraStringCount] = {
+    u"ライブラリから開く(&L)...",                                                          // 101
+    u"元に戻す(&U)\tCtrl+Z",                                                               // 102
+    u"やり直し(&R)\tCtrl+Y",                                                               // 103
+    u"保存",                                                                               // 104
+    u"保存しない",                                                                         // 105
+    u"テンプレートを保存できませんでした。",                                               // 106
+    u"エディターが正常に終了しませんでした。保存されていないテンプレートを復元しますか？", // 107
+    u"復元",                                                                               // 108
+    u"破棄",                                                                               // 109
+    u"保存されていないテンプレートを復元できませんでした。",                               // 110
+    u"最近使ったテンプレート(&T)",                                                         // 111
+    u"最近使ったテンプレートはありません",                                                 // 112
+    u"無題",                                                                               // 113
+    u"切り取り(&T)\tCtrl+X",                                                               // 114
+    u"コピー(&C)\tCtrl+C",                                                                 // 115
+    u"貼り付け(&P)\tCtrl+V",                                                               // 116
+};

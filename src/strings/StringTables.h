@@ -7,3 +7,12 @@ extern const char16_t* const kEnglishTexts[kStringCount];
 extern const char16_t* const kKoreanTexts[kStringCount];
 extern const char16_t* const kJapaneseTexts[kStringCount];
 extern const char16_t* const kCode104Texts[kStringCount];
+
+// Texts added to the program beyond the first 58, from id 101 on (59 to 100 stay empty). Korean
+// and Japanese have their own; every other language shows English.
+constexpr int kExtraFirstId = 101;
+constexpr int kExtraStringCount = 16;
+
+extern const char16_t* const kEnglishExtraTexts[kExtraStringCount];
+extern const char16_t* const kKoreanExtraTexts[kExtraStringCount];
+extern const char16_t* const kJapaneseExtraTexts[kExtraStringCount];

@@ -40,7 +40,7 @@ TEST_F(StringTableTest, IdsOutsideTheTableAreEmptyInEveryLanguage)
 {
     for (const int language : {0, 100, 101, 103, 104})
     {
-        for (const int id : {0, 59, -1, 1000})
+        for (const int id : {0, 59, 100, -1, 117, 1000})
             EXPECT_TRUE(In(language, id).isEmpty()) << language << " id " << id;
     }
 }
@@ -54,6 +54,22 @@ TEST_F(StringTableTest, EveryTableHasATextForEveryId)
     }
     for (int id = 1; id <= kStringCount; ++id)
         EXPECT_EQ(In(104, id), In(101, id)) << "code 104 is English word for word, id " << id;
+}
+
+TEST_F(StringTableTest, TheLaterTextsAreTranslatedAndFallBackToEnglish)
+{
+    for (int i = 0; i < kExtraStringCount; ++i)
+    {
+        const int id = kExtraFirstId + i;
+        for (const auto* table : {kEnglishExtraTexts, kKoreanExtraTexts, kJapaneseExtraTexts})
+            EXPECT_FALSE(QString::fromUtf16(table[i]).isEmpty()) << "id " << id;
+        EXPECT_EQ(In(104, id), In(101, id)) << "id " << id;
+        EXPECT_EQ(In(0, id), In(101, id)) << "id " << id;
+        EXPECT_NE(In(100, id), In(101, id)) << "id " << id;
+        EXPECT_NE(In(103, id), In(101, id)) << "id " << id;
+    }
+    EXPECT_EQ(In(101, 102), QStringLiteral("&Undo\tCtrl+Z"));
+    EXPECT_EQ(In(100, 104), QStringLiteral("저장"));
 }
 
 TEST_F(StringTableTest, TextsAreQuotedExactly)

@@ -1,0 +1,420 @@
+#include "CViewTemplateWnd.h"
+
+#include "canvas/ObjectOperations.h"
+#include "commands/LayerEditCommand.h"
+#include "editor/CEditorContext.h"
+#include "model/CObjectLayerList.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace
+{
+Qt::CursorShape CursorOfHandle(int handle)
+{
+    switch (handle)
+    {
+    case HandleTopLeft:
+    case HandleBottomRight:
+        return Qt::SizeFDiagCursor;
+    case HandleTopRight:
+    case HandleBottomLeft:
+        return Qt::SizeBDiagCursor;
+    case HandleTop:
+    case HandleBottom:
+        return Qt::SizeVerCursor;
+    case HandleRight:
+    case HandleLeft:
+        return Qt::SizeHorCursor;
+    case HandleInside:
+        return Qt::SizeAllCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+int ArrowKeyOf(int qtKey)
+{
+    switch (qtKey)
+    {
+    case Qt::Key_Left:
+        return VK_LEFT;
+    case Qt::Key_Up:
+        return VK_UP;
+    case Qt::Key_Right:
+        return VK_RIGHT;
+    case Qt::Key_Down:
+        return VK_DOWN;
+    default:
+        return 0;
+    }
+}
+
+QAction* AddCommand(QMenu& menu, const QString& caption, int id)
+{
+    QAction* action = menu.addAction(caption);
+    action->setData(id);
+    return action;
+}
+} // namespace
+
+CViewTemplateWnd::CViewTemplateWnd(CEditorContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    runMenu = [](QMenu& menu, QPoint screenPoint)
+    {
+        const QAction* chosen = menu.exec(screenPoint);
+        return chosen != nullptr ? chosen->data().toInt() : 0;
+    };
+    m_context.template_view = this;
+    LayoutCanvasFrame();
+}
+
+CViewTemplateWnd::~CViewTemplateWnd()
+{
+    if (m_context.template_view == this)
+        m_context.template_view = nullptr;
+}
+
+void CViewTemplateWnd::InvalidateView()
+{
+    if (m_stepping)
+        return;
+    m_composeAll = true;
+    update();
+}
+
+void CViewTemplateWnd::CancelGesture()
+{
+    if (m_drag.active)
+        EndDrag();
+    m_nudgeRun = 0;
+}
+
+void CViewTemplateWnd::LayoutCanvasFrame()
+{
+    setFixedSize(std::max(m_context.canvas_width, 1), std::max(m_context.canvas_height, 1));
+    const QString caption = QStringLiteral("%1 (%2 x %3)")
+                                .arg(m_context.template_title)
+                                .arg(m_context.template_width)
+                                .arg(m_context.template_height);
+    if (m_context.template_frame != nullptr)
+    {
+        const QSize client =
+            m_context.main_frame != nullptr ? m_context.main_frame->ClientSize() : QSize();
+        m_context.template_frame->PlacePane(
+            QPoint(client.width() * 30 / 1024, client.height() * 15 / 600));
+        m_context.template_frame->SetPaneCaption(caption);
+    }
+    else if (isWindow())
+    {
+        setWindowTitle(caption);
+    }
+    InvalidateView();
+}
+
+bool CViewTemplateWnd::event(QEvent* event)
+{
+    // Tab and Shift+Tab walk the layers, not the focus chain.
+    if (event->type() == QEvent::KeyPress)
+    {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void CViewTemplateWnd::paintEvent(QPaintEvent* event)
+{
+    if (m_composeAll || m_composer.Picture().size() != size())
+    {
+        m_composer.Compose(width(), height());
+        m_composeAll = false;
+    }
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawImage(area.topLeft(), m_composer.Picture(), area);
+}
+
+void CViewTemplateWnd::mousePressEvent(QMouseEvent* event)
+{
+    m_nudgeRun = 0;
+    if (event->button() == Qt::LeftButton)
+        BeginDrag(event->position().toPoint());
+}
+
+void CViewTemplateWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint point = event->position().toPoint();
+    if (m_drag.active)
+    {
+        // The button came up where this view could not see it: the drag is over.
+        if (!(event->buttons() & Qt::LeftButton))
+            EndDrag();
+        else
+            DragTo(point);
+        return;
+    }
+    Hover(point);
+}
+
+void CViewTemplateWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+    {
+        if (m_drag.active)
+            EndDrag();
+        return;
+    }
+    if (event->button() == Qt::RightButton)
+        ShowContextMenu(event->position().toPoint());
+}
+
+void CViewTemplateWnd::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_context.layers)
+        return;
+    if (m_drag.active)
+        EndDrag();
+    const QPoint point = event->position().toPoint();
+    m_context.layers->SelectAt(point.x(), point.y());
+    EditObjectProperties(m_context);
+    if (m_context.layers)
+        m_context.layers->SetDragTarget(nullptr);
+}
+
+void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (const int arrow = ArrowKeyOf(key))
+    {
+        Nudge(arrow, (modifiers & Qt::ShiftModifier) != 0);
+        return;
+    }
+    m_nudgeRun = 0;
+    if (!m_context.layers)
+        return;
+    if (key == Qt::Key_Escape && m_drag.active)
+    {
+        RestoreDragStart();
+        return;
+    }
+    if (key == Qt::Key_Z && (modifiers & Qt::ControlModifier))
+    {
+        if (modifiers & Qt::ShiftModifier)
+            m_context.Redo();
+        else
+            m_context.Undo();
+        return;
+    }
+    if (key == Qt::Key_Y && (modifiers & Qt::ControlModifier))
+    {
+        m_context.Redo();
+        return;
+    }
+    switch (key)
+    {
+    case Qt::Key_Tab:
+        m_context.layers->SelectNext(0);
+        return;
+    case Qt::Key_Backtab:
+        m_context.layers->SelectNext(1);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        RunCommand(CommandObjectProperty);
+        return;
+    case Qt::Key_Delete:
+        RunCommand(CommandDeleteObject);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CViewTemplateWnd::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_context.main_frame != nullptr)
+        m_context.main_frame->RefreshMenuTexts();
+}
+
+void CViewTemplateWnd::BeginDrag(QPoint point)
+{
+    if (!m_context.layers)
+        return;
+    CObjectLayerList& layers = *m_context.layers;
+    // The handle under the press decides, as a hover there would have.
+    m_handle = layers.HitTestHandle(point.x(), point.y());
+    if (m_handle == HandleNone || m_handle == HandleInside)
+        layers.SelectAt(point.x(), point.y());
+    m_handle = layers.HitTestHandle(point.x(), point.y());
+    UpdateCursor();
+
+    m_drag = Drag{};
+    m_drag.active = true;
+    m_drag.last = point;
+    m_drag.gesture = ++m_gestures;
+    if (m_handle == HandleInside)
+        m_drag.layer = layers.GetDragTarget();
+    else if (m_handle != HandleNone)
+        m_drag.layer = layers.GetSelected();
+    layers.SetDragging(1);
+    if (m_drag.layer != nullptr)
+    {
+        m_drag.start = m_drag.layer->display_rect;
+        m_composer.BeginDrag(*m_drag.layer);
+    }
+    InvalidateView();
+}
+
+void CViewTemplateWnd::DragTo(QPoint point)
+{
+    if (point == m_drag.last || !m_context.layers)
+        return;
+    CObjectLayerList& layers = *m_context.layers;
+    CObjectLayer* const layer = m_drag.layer;
+    if (layer != nullptr)
+    {
+        const bool move = m_handle == HandleInside;
+        const std::optional<Rect> rect =
+            move
+                ? layers.MovedDragTargetRect(point.x(), point.y(), m_drag.last.x(), m_drag.last.y())
+                : layers.ResizedSelectedRect(m_handle, point.x(), point.y());
+        if (rect && *rect != layer->display_rect)
+        {
+            m_stepping = true;
+            m_context.Push(std::make_unique<LayerEditCommand>(
+                m_context, *layer,
+                [r = *rect, move](CObjectLayer& target)
+                { target.SetDisplayRect(r, move ? 1 : 0, move ? 0 : 1); },
+                CommandId::DragLayer, m_drag.gesture));
+            m_stepping = false;
+            if (m_composer.IsDragging())
+                update(m_composer.DragStep());
+            else
+                InvalidateView();
+        }
+    }
+    m_drag.last = point;
+    UpdateCursor();
+}
+
+void CViewTemplateWnd::EndDrag()
+{
+    m_drag = Drag{};
+    m_composer.EndDrag();
+    if (m_context.layers)
+    {
+        m_context.layers->SetDragTarget(nullptr);
+        m_context.layers->SetDragging(0);
+    }
+    InvalidateView();
+}
+
+void CViewTemplateWnd::RestoreDragStart()
+{
+    CObjectLayer* const layer = m_drag.layer;
+    if (layer != nullptr && layer->display_rect != m_drag.start)
+    {
+        const bool move = m_handle == HandleInside;
+        m_context.Push(std::make_unique<LayerEditCommand>(
+            m_context, *layer,
+            [r = m_drag.start, move](CObjectLayer& target)
+            { target.SetDisplayRect(r, move ? 1 : 0, move ? 0 : 1); },
+            CommandId::DragLayer, m_drag.gesture));
+    }
+    EndDrag();
+}
+
+void CViewTemplateWnd::Hover(QPoint point)
+{
+    if (!m_context.layers)
+        return;
+    const int handle = m_context.layers->HitTestHandle(point.x(), point.y());
+    if (handle == HandleNone && m_handle == HandleNone)
+        return;
+    m_handle = handle;
+    UpdateCursor();
+}
+
+void CViewTemplateWnd::UpdateCursor()
+{
+    setCursor(CursorOfHandle(m_handle));
+}
+
+void CViewTemplateWnd::Nudge(int key, bool grow)
+{
+    if (!m_context.layers)
+        return;
+    CObjectLayer* const layer = m_context.layers->GetSelected();
+    const std::optional<Rect> rect = m_context.layers->NudgedRect(key, grow ? 1 : 0);
+    if (layer == nullptr || !rect)
+        return;
+    if (m_nudgeRun == 0 || m_nudgeLayer != layer)
+    {
+        m_nudgeRun = ++m_gestures;
+        m_nudgeLayer = layer;
+    }
+    m_context.Push(std::make_unique<LayerEditCommand>(
+        m_context, *layer,
+        [r = *rect, grow](CObjectLayer& target)
+        { target.SetDisplayRect(r, grow ? 0 : 1, grow ? 1 : 0); },
+        CommandId::NudgeLayer, m_nudgeRun));
+}
+
+std::unique_ptr<QMenu> CViewTemplateWnd::MakeContextMenu()
+{
+    auto menu = std::make_unique<QMenu>(this);
+    AddCommand(*menu, GetString(16), CommandDeleteObject);
+    AddCommand(*menu, GetString(49), CommandMakeObjectCopy);
+    menu->addSeparator();
+    AddCommand(*menu, GetString(17), CommandObjectProperty);
+    return menu;
+}
+
+void CViewTemplateWnd::ShowContextMenu(QPoint point)
+{
+    if (!m_context.layers)
+        return;
+    if (m_drag.active)
+        EndDrag();
+    m_context.layers->SelectAt(point.x(), point.y());
+    if (m_context.layers->GetSelected() == nullptr)
+        return;
+    m_context.CancelGestures();
+    const std::unique_ptr<QMenu> menu = MakeContextMenu();
+    const int chosen = runMenu ? runMenu(*menu, mapToGlobal(point)) : 0;
+    RunCommand(chosen);
+}
+
+void CViewTemplateWnd::RunCommand(int id)
+{
+    if (m_drag.active)
+        EndDrag();
+    switch (id)
+    {
+    case CommandDeleteObject:
+        DeleteSelectedObject(m_context);
+        break;
+    case CommandObjectProperty:
+        EditObjectProperties(m_context);
+        break;
+    case CommandMakeObjectCopy:
+        MakeObjectCopy(m_context);
+        break;
+    default:
+        break;
+    }
+}

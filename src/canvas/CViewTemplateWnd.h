@@ -1,0 +1,100 @@
+#pragma once
+
+#include "editor/EditorWindows.h"
+#include "model/Rect.h"
+#include "render/CanvasComposer.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CEditorContext;
+class CObjectLayer;
+class QMenu;
+
+// The command ids of the canvas's right-button menu and keys.
+enum CanvasCommandId : int
+{
+    CommandDeleteObject = 32780,
+    CommandObjectProperty = 32782,
+    CommandMakeObjectCopy = 32785,
+};
+
+// The Template Window's view: the open template at the canvas scale. Its client area is exactly
+// the canvas. The mouse selects, moves and resizes layers, the keyboard selects, nudges, deletes
+// and opens properties; every change is a command on the context's undo stack (a whole drag, or a
+// run of nudges of one layer, is one step). It holds no template data of its own.
+class CViewTemplateWnd final : public QWidget, public IEditorView
+{
+    Q_OBJECT
+
+public:
+    explicit CViewTemplateWnd(CEditorContext& context, QWidget* parent = nullptr);
+    ~CViewTemplateWnd() override;
+
+    void InvalidateView() override;
+    // Ends a drag where it is: the moves made so far stay one step.
+    void CancelGesture() override;
+
+    // Sizes the view to the canvas and places its frame in the main window, captioned with the
+    // template's title and size.
+    void LayoutCanvasFrame();
+
+    // What lies under the mouse: a handle code of the selected layer (0-9).
+    int HandleCode() const { return m_handle; }
+    bool IsDragging() const { return m_drag.active; }
+
+    // The right-button menu, made afresh in the current language: Delete, Make Object Copy, a
+    // separator and Property; each action carries its command id as data.
+    std::unique_ptr<QMenu> MakeContextMenu();
+    // Runs a canvas command (Delete, Property, Make Object Copy).
+    void RunCommand(int id);
+    // Shows a menu at a screen point and returns the chosen command id, 0 when it was dismissed.
+    // Tests answer here instead of a user.
+    std::function<int(QMenu& menu, QPoint screenPoint)> runMenu;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    struct Drag
+    {
+        bool active = false;
+        QPoint last;
+        // The layer this drag moves or resizes; none for a drag that moves nothing.
+        CObjectLayer* layer = nullptr;
+        Rect start;
+        std::uint64_t gesture = 0;
+    };
+
+    void BeginDrag(QPoint point);
+    void DragTo(QPoint point);
+    void EndDrag();
+    // Escape: the dragged layer goes back to where the drag found it, and the step disappears.
+    void RestoreDragStart();
+    void Hover(QPoint point);
+    void Nudge(int key, bool grow);
+    void ShowContextMenu(QPoint point);
+    void UpdateCursor();
+
+    CEditorContext& m_context;
+    CanvasComposer m_composer;
+    bool m_composeAll = true;
+    // True while a drag step pushes its command: the step repaints only the strip it changed.
+    bool m_stepping = false;
+    Drag m_drag;
+    int m_handle = 0;
+    std::uint64_t m_gestures = 0;
+    // The run of nudges going on (0: none) and its layer.
+    std::uint64_t m_nudgeRun = 0;
+    const CObjectLayer* m_nudgeLayer = nullptr;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+
+#include <vector>
+
+class CObjectLayer;
+
+// Keeps the canvas as a picture between paints, exactly as DrawCanvas draws it. While one layer
+// is dragged, the picture of everything below that layer is kept too, and a drag step composes
+// again only the strip that the layer left and entered: the kept picture there, then the layer and
+// whatever lies above it in that strip, then the selection frame and the guides. The result is the
+// same pixels as a full DrawCanvas, at a cost that does not grow with the layers outside the strip.
+class CanvasComposer
+{
+public:
+    // The whole canvas anew, `width` x `height`.
+    const QImage& Compose(int width, int height);
+
+    // From now on `moving` is dragged: composes the whole canvas and keeps what lies below it.
+    void BeginDrag(const CObjectLayer& moving);
+    // The dragged layer moved or changed size: composes its old and new place again. Returns the
+    // part of the picture that changed.
+    QRect DragStep();
+    void EndDrag();
+    bool IsDragging() const { return m_moving != nullptr; }
+
+    const QImage& Picture() const { return m_picture; }
+
+private:
+    void ComposeWithDrag();
+
+    QImage m_picture;
+    QImage m_below;
+    const CObjectLayer* m_moving = nullptr;
+    int m_movingIndex = -1;
+    QRect m_movingBounds;
+};

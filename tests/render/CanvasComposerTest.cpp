@@ -1,0 +1,119 @@
+#include "TestSupport.h"
+
+#include "editor/CEditorContext.h"
+#include "model/CObjectLayerList.h"
+#include "render/CanvasComposer.h"
+#include "render/CanvasRenderer.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace
+{
+QImage FullCanvas()
+{
+    const CEditorContext& context = GetEditorContext();
+    QImage image(context.canvas_width, context.canvas_height, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    DrawCanvas(painter, image.width(), image.height());
+    return image;
+}
+
+// The first pixel where two pictures differ, for the failure message.
+::testing::AssertionResult SamePixels(const QImage& actual, const QImage& expected)
+{
+    if (actual.size() != expected.size())
+        return ::testing::AssertionFailure() << "sizes differ";
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    for (int y = 0; y < actual.height(); ++y)
+        for (int x = 0; x < actual.width(); ++x)
+            if (actual.pixel(x, y) != expected.pixel(x, y))
+                return ::testing::AssertionFailure()
+                       << "first difference at (" << x << ", " << y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+class CanvasComposerTest : public EditorTest
+{
+protected:
+    // Sixty overlapping, labelled layers of every kind, some hidden.
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        std::mt19937 random(11);
+        CObjectLayerList& layers = *GetEditorContext().layers;
+        for (int i = 0; i < 60; ++i)
+        {
+            auto layer = std::make_unique<CObjectLayer>();
+            layer->kind = 1 + i % 6;
+            const int x = static_cast<int>(random() % 1100);
+            const int y = static_cast<int>(random() % 600);
+            layer->SetDisplayRect({x, y, x + 40 + static_cast<int>(random() % 300),
+                                   y + 20 + static_cast<int>(random() % 200)},
+                                  0, 0);
+            layer->SetName(MakeLayerName(layer->kind, i + 1));
+            layer->visible = i % 7 == 3 ? 0 : 1;
+            layers.Append(std::move(layer));
+        }
+    }
+};
+
+TEST_F(CanvasComposerTest, AFullCompositionIsDrawCanvas)
+{
+    CanvasComposer composer;
+    EXPECT_TRUE(SamePixels(composer.Compose(1280, 720), FullCanvas()));
+}
+
+TEST_F(CanvasComposerTest, DragStepsGiveTheSamePixelsAsAFullDrawCanvas)
+{
+    CObjectLayerList& layers = *GetEditorContext().layers;
+    for (const int index : {0, 25, 59})
+    {
+        CObjectLayer* moving = layers.GetAt(index);
+        layers.Select(moving);
+        layers.SetDragging(1);
+        CanvasComposer composer;
+        composer.Compose(1280, 720);
+        composer.BeginDrag(*moving);
+        const Rect start = moving->display_rect;
+        struct Step
+        {
+            int dx, dy, grow;
+        };
+        for (const Step& step :
+             {Step{5, 3, 0}, Step{40, -20, 0}, Step{-300, 100, 0}, Step{0, 0, 30}, Step{7, 7, -20}})
+        {
+            const Rect& r = moving->display_rect;
+            moving->SetDisplayRect({r.left + step.dx, r.top + step.dy,
+                                    r.right + step.dx + step.grow, r.bottom + step.dy},
+                                   0, 0);
+            const QRect changed = composer.DragStep();
+            EXPECT_FALSE(changed.isEmpty());
+            ASSERT_TRUE(SamePixels(composer.Picture(), FullCanvas()))
+                << "layer " << index << " step " << step.dx << ", " << step.dy;
+        }
+        moving->SetDisplayRect(start, 0, 0);
+        composer.EndDrag();
+        layers.SetDragging(0);
+        EXPECT_TRUE(SamePixels(composer.Compose(1280, 720), FullCanvas()));
+    }
+}
+
+TEST_F(CanvasComposerTest, ADraggedLayerThatLeavesTheListEndsTheDrag)
+{
+    CObjectLayerList& layers = *GetEditorContext().layers;
+    CObjectLayer* moving = layers.GetAt(10);
+    CanvasComposer composer;
+    composer.Compose(1280, 720);
+    composer.BeginDrag(*moving);
+    std::unique_ptr<CObjectLayer> gone = layers.Detach(moving);
+    composer.Compose(1280, 720);
+    EXPECT_FALSE(composer.IsDragging());
+    EXPECT_TRUE(SamePixels(composer.Picture(), FullCanvas()));
+}
+} // namespace
