@@ -6,6 +6,12 @@
 // and a 1920 x 1080 template on a 1280 x 720 canvas, then Google Benchmark.
 int RunBenchmarks(int argc, char** argv);
 
+class QTemporaryDir;
+// The pieces of RunBenchmarks, for mains that make another kind of application (the windows need
+// a QApplication): the environment, made before the application, then the run inside it.
+void PrepareBenchmarkEnvironment(const QTemporaryDir& home);
+int RunBenchmarksInApplication(int argc, char** argv);
+
 // Fills the current template with `layers` layers of every kind (Image+Text layers with their two
 // objects, the flags of new Wallpaper and Video layers) spread over the screen.
 void FillTemplate(int layers);

@@ -202,6 +202,9 @@ void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
         Nudge(arrow, (modifiers & Qt::ShiftModifier) != 0);
         return;
     }
+    // Holding a modifier before the next arrow does not end a run of nudges.
+    if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
+        return;
     m_nudgeRun = 0;
     if (!m_context.layers)
         return;

@@ -4,9 +4,13 @@
 
 #include "canvas/CViewTemplateWnd.h"
 #include "editor/CEditorContext.h"
+#include "editor/ScreenSize.h"
 #include "model/CObjectLayerList.h"
+#include "render/CanvasRenderer.h"
+#include "strings/CStringRSCHelper.h"
 
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -48,9 +52,41 @@ protected:
         return added;
     }
 
+    QUndoStack& Stack() const { return *Context().undo_stack; }
+
+    void Press(QPoint point) { QTest::mousePress(view.get(), Qt::LeftButton, {}, point); }
+    void Release(QPoint point) { QTest::mouseRelease(view.get(), Qt::LeftButton, {}, point); }
+    // A move with the left button held (as during a drag) or with no button.
+    void DragMove(QPoint point, Qt::MouseButtons held = Qt::LeftButton)
+    {
+        QMouseEvent event(QEvent::MouseMove, QPointF(point), view->mapToGlobal(QPointF(point)),
+                          Qt::NoButton, held, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &event);
+    }
+    void Drag(QPoint from, QPoint to)
+    {
+        Press(from);
+        DragMove((from + to) / 2);
+        DragMove(to);
+        Release(to);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::keyClick(view.get(), key, modifiers);
+    }
+
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<CViewTemplateWnd> view;
 };
+
+// What DrawCanvas paints for the template as it is now.
+QImage FullCanvas()
+{
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    DrawCanvas(painter, image.width(), image.height());
+    return image;
+}
 
 TEST_F(CanvasViewTest, TheClientAreaIsExactlyTheCanvas)
 {
@@ -60,3 +96,264 @@ TEST_F(CanvasViewTest, TheClientAreaIsExactlyTheCanvas)
     EXPECT_EQ(Context().template_view, nullptr);
 }
 } // namespace
+
+TEST_F(CanvasViewTest, APortraitTemplateGivesAPortraitCanvas)
+{
+    Context().template_width = 1080;
+    Context().template_height = 1920;
+    Context().ComputeCanvasSize();
+    view->LayoutCanvasFrame();
+    EXPECT_EQ(view->size(), QSize(405, 720));
+}
+
+TEST_F(CanvasViewTest, AClickSelectsTheTopmostLayerAndEmptyCanvasClearsTheSelection)
+{
+    CObjectLayer* below = Add(KindImage, {100, 100, 400, 400});
+    CObjectLayer* above = Add(KindText, {300, 300, 600, 500});
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(350, 350));
+    EXPECT_EQ(Layers().GetSelected(), above);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    EXPECT_EQ(Layers().GetSelected(), below);
+    // Inside the selection where another layer lies above, the selection stays.
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(350, 350));
+    EXPECT_EQ(Layers().GetSelected(), below);
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(900, 650));
+    EXPECT_EQ(Layers().GetSelected(), nullptr);
+    Drag({900, 650}, {200, 200}); // a drag from empty canvas moves nothing
+    EXPECT_EQ(below->display_rect, (Rect{100, 100, 400, 400}));
+    EXPECT_EQ(Stack().count(), 0);
+    EXPECT_EQ(Context().modified, 0);
+}
+
+TEST_F(CanvasViewTest, AWholeDragIsOneStepThatUndoAndRedoRestoreExactly)
+{
+    CObjectLayer* layer = Add(KindImage, {100, 100, 300, 300});
+    const Rect startTemplate = layer->template_rect;
+    Drag({150, 150}, {250, 190});
+    EXPECT_EQ(layer->display_rect, (Rect{200, 140, 400, 340}));
+    EXPECT_EQ(Stack().count(), 1);
+    EXPECT_EQ(Context().modified, 1);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(Layers().GetDragTarget(), nullptr);
+    EXPECT_EQ(Layers().IsDragging(), 0);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(layer->display_rect, (Rect{100, 100, 300, 300}));
+    EXPECT_EQ(layer->template_rect, startTemplate);
+    EXPECT_EQ(Context().modified, 0);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(layer->display_rect, (Rect{200, 140, 400, 340}));
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(layer->display_rect, (Rect{200, 140, 400, 340}));
+}
+
+TEST_F(CanvasViewTest, ADragBackToItsStartOrAClickAddsNoStep)
+{
+    CObjectLayer* layer = Add(KindImage, {100, 100, 300, 300});
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    Press({150, 150});
+    DragMove({190, 170});
+    DragMove({150, 150});
+    Release({150, 150});
+    EXPECT_EQ(layer->display_rect, (Rect{100, 100, 300, 300}));
+    EXPECT_EQ(Stack().count(), 0);
+    EXPECT_EQ(Context().modified, 0);
+}
+
+TEST_F(CanvasViewTest, TheCursorShowsTheHandleUnderTheMouse)
+{
+    Layers().Select(Add(KindImage, {100, 100, 300, 200}));
+    struct Case
+    {
+        QPoint point;
+        int handle;
+        Qt::CursorShape cursor;
+    };
+    const Case cases[] = {
+        {{95, 95}, HandleTopLeft, Qt::SizeFDiagCursor},
+        {{305, 95}, HandleTopRight, Qt::SizeBDiagCursor},
+        {{95, 205}, HandleBottomLeft, Qt::SizeBDiagCursor},
+        {{305, 205}, HandleBottomRight, Qt::SizeFDiagCursor},
+        {{200, 95}, HandleTop, Qt::SizeVerCursor},
+        {{305, 150}, HandleRight, Qt::SizeHorCursor},
+        {{200, 205}, HandleBottom, Qt::SizeVerCursor},
+        {{95, 150}, HandleLeft, Qt::SizeHorCursor},
+        {{200, 150}, HandleInside, Qt::SizeAllCursor},
+        {{600, 600}, HandleNone, Qt::ArrowCursor},
+    };
+    for (const Case& c : cases)
+    {
+        QTest::mouseMove(view.get(), c.point);
+        EXPECT_EQ(view->HandleCode(), c.handle) << c.point.x() << ", " << c.point.y();
+        EXPECT_EQ(view->cursor().shape(), c.cursor) << c.point.x() << ", " << c.point.y();
+    }
+}
+
+TEST_F(CanvasViewTest, ACornerResizesTheSelectionEvenUnderAnotherLayer)
+{
+    CObjectLayer* selected = Add(KindImage, {100, 100, 300, 300});
+    Add(KindText, {250, 250, 500, 400}); // lies over the bottom-right corner
+    Layers().Select(selected);
+    Drag({300, 300}, {350, 320});
+    EXPECT_EQ(Layers().GetSelected(), selected);
+    EXPECT_EQ(selected->display_rect, (Rect{100, 100, 350, 320}));
+    EXPECT_EQ(Stack().count(), 1);
+}
+
+TEST_F(CanvasViewTest, KeysSelectNudgeAndGrow)
+{
+    CObjectLayer* first = Add(KindImage, {100, 100, 300, 300});
+    CObjectLayer* second = Add(KindText, {400, 100, 700, 200});
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Layers().GetSelected(), first);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Layers().GetSelected(), second);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Layers().GetSelected(), first);
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(Layers().GetSelected(), second);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Down);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(second->display_rect, (Rect{402, 101, 703, 201}));
+    EXPECT_EQ(Stack().count(), 1); // one run of nudges
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(second->display_rect, (Rect{400, 100, 700, 200}));
+}
+
+TEST_F(CanvasViewTest, NudgesStopAtTheBorderWithoutAStep)
+{
+    Layers().Select(Add(KindImage, {0, 0, 200, 200}));
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up, Qt::ShiftModifier);
+    CObjectLayer* wallpaper = Add(KindWallpaper, {0, 0, 1280, 720});
+    Layers().Select(wallpaper);
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Stack().count(), 0);
+    EXPECT_EQ(Context().modified, 0);
+}
+
+TEST_F(CanvasViewTest, DeleteAndEnterAskThroughThePopups)
+{
+    CObjectLayer* layer = Add(KindText, {100, 100, 400, 200});
+    Layers().Select(layer);
+    prompts->confirms = {false, true};
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Layers().GetCount(), 1);
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Layers().GetCount(), 0);
+    EXPECT_EQ(prompts->log, (QStringList{"confirm: Do you want to delete the selected Text?",
+                                         "properties 5: Property (Text)",
+                                         "confirm: Do you want to delete the selected Text?"}));
+}
+
+TEST_F(CanvasViewTest, DeletingTheDraggedLayerEndsTheDragFirst)
+{
+    CObjectLayer* layer = Add(KindText, {100, 100, 400, 200});
+    prompts->confirms = {true};
+    Press({150, 150});
+    DragMove({170, 160});
+    Key(Qt::Key_Delete);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(Layers().IndexOf(layer), -1);
+    EXPECT_EQ(Layers().GetDragTarget(), nullptr);
+    DragMove({250, 250}); // the button is still held: nothing moves, nothing breaks
+    Release({250, 250});
+    EXPECT_EQ(Stack().count(), 2); // the move, then the delete
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Layers().GetAt(0), layer);
+}
+
+TEST_F(CanvasViewTest, APopupMidDragOrAMoveWithoutTheButtonEndsTheDrag)
+{
+    Add(KindText, {100, 100, 400, 200});
+    Press({150, 150});
+    DragMove({170, 160});
+    Context().GetPrompts().Notice(QStringLiteral("elsewhere"));
+    EXPECT_FALSE(view->IsDragging());
+    Press({180, 160});
+    DragMove({190, 170});
+    DragMove({300, 300}, Qt::NoButton); // the button came up outside the view
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(Layers().IsDragging(), 0);
+}
+
+TEST_F(CanvasViewTest, EscapePutsTheDraggedLayerBackAndDropsTheStep)
+{
+    CObjectLayer* layer = Add(KindText, {100, 100, 400, 200});
+    layer->SetTemplateRect({151, 151, 601, 301}, 0);
+    const Rect startTemplate = layer->template_rect;
+    const Rect start = layer->display_rect;
+    Press({150, 150});
+    DragMove({190, 170});
+    Key(Qt::Key_Escape);
+    EXPECT_FALSE(view->IsDragging());
+    EXPECT_EQ(layer->display_rect, start);
+    EXPECT_EQ(layer->template_rect, startTemplate);
+    EXPECT_EQ(Stack().count(), 0);
+}
+
+TEST_F(CanvasViewTest, TheRightButtonMenuIsMadeInTheCurrentLanguageOnlyOverALayer)
+{
+    Add(KindImage, {100, 100, 300, 300});
+    QStringList shown;
+    view->runMenu = [&shown](QMenu& menu, QPoint)
+    {
+        for (const QAction* action : menu.actions())
+            shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return static_cast<int>(CommandMakeObjectCopy);
+    };
+    QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(900, 600));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(Layers().GetCount(), 1);
+
+    Context().SetLanguage(100);
+    QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_EQ(shown, (QStringList{GetString(16), GetString(49), "-", GetString(17)}));
+    EXPECT_EQ(shown.first(), QStringLiteral("삭제"));
+    EXPECT_EQ(Layers().GetCount(), 2); // Make Object Copy
+    Context().SetLanguage(101);
+}
+
+TEST_F(CanvasViewTest, ADoubleClickOpensPropertiesExceptForWallpapersAndLockedLayers)
+{
+    Add(KindWallpaper, {0, 0, 1280, 720});
+    CObjectLayer* locked = Add(KindImage, {100, 100, 300, 300});
+    locked->locked = 1;
+    Add(KindVideo, {500, 100, 820, 280});
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, QPoint(900, 600));
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, QPoint(600, 150));
+    EXPECT_EQ(prompts->log, (QStringList{"properties 6: Property (Video)"}));
+    EXPECT_EQ(Layers().GetDragTarget(), nullptr);
+}
+
+TEST_F(CanvasViewTest, ThePixelsShowTheBackgroundTheBoxesAndTheSelectionFrame)
+{
+    Context().layer_alpha = 100;
+    CObjectLayer* layer = Add(KindVideo, {100, 100, 500, 400});
+    EXPECT_EQ(PixelOf(*view, {900, 600}), QColor(225, 225, 225));
+    EXPECT_EQ(PixelOf(*view, {300, 300}), QColor(240, 110, 169));
+    Layers().Select(layer);
+    EXPECT_EQ(PixelOf(*view, {300, 400}), QColor(0, 0, 175));
+}
+
+TEST_F(CanvasViewTest, AfterEveryDragStepTheCanvasShowsWhatAFullPaintShows)
+{
+    Context().layer_alpha = 50;
+    for (int i = 0; i < 12; ++i)
+        Add(1 + i % 6, {60 * i, 40 * i, 60 * i + 300, 40 * i + 150});
+    CObjectLayer* moving = Add(KindText, {500, 300, 800, 420});
+    Press({600, 350});
+    for (const QPoint point : {QPoint(620, 360), QPoint(300, 200), QPoint(900, 500)})
+    {
+        DragMove(point);
+        EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  FullCanvas())
+            << point.x() << ", " << point.y();
+    }
+    Release({900, 500});
+    EXPECT_EQ(Layers().GetSelected(), moving);
+}
