@@ -40,7 +40,7 @@ public:
 
     // Sizes the view to the canvas and places its frame in the main window, captioned with the
     // template's title and size.
-    void LayoutCanvasFrame();
+    void LayoutCanvasFrame() override;
 
     // What lies under the mouse: a handle code of the selected layer (0-9).
     int HandleCode() const { return m_handle; }

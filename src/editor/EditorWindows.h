@@ -17,6 +17,8 @@ public:
     // in the layer pane) without changing the template further. Called before the layer list
     // changes under the view and before any popup opens.
     virtual void CancelGesture() {}
+    // The canvas: fits itself and its frame to a new canvas size and captions the frame.
+    virtual void LayoutCanvasFrame() {}
 };
 
 // A pane's frame window.

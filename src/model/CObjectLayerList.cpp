@@ -65,6 +65,14 @@ void CObjectLayerList::RemoveAll()
     m_dragging = 0;
 }
 
+void CObjectLayerList::Swap(CObjectLayerList& other) noexcept
+{
+    std::swap(m_dragTarget, other.m_dragTarget);
+    std::swap(m_selected, other.m_selected);
+    std::swap(m_dragging, other.m_dragging);
+    m_layers.swap(other.m_layers);
+}
+
 CObjectLayer* CObjectLayerList::InsertByZOrder(std::unique_ptr<CObjectLayer> layer)
 {
     CObjectLayer* const inserted = layer.get();

@@ -63,6 +63,8 @@ public:
 
     // Deletes every layer and clears the selection, the drag target and the dragging flag.
     void RemoveAll();
+    // Exchanges the whole content (layers, selection, drag target, dragging flag) with `other`.
+    void Swap(CObjectLayerList& other) noexcept;
     // Inserts before the first layer with a greater z-order; equal z-orders keep reading order.
     CObjectLayer* InsertByZOrder(std::unique_ptr<CObjectLayer> layer);
     // The same list as InsertByZOrder of each layer in turn, in O(n log n) instead of O(n²).

@@ -304,6 +304,14 @@ bool ReadTemplateDocument(CXmlParser& parser)
             layers.push_back(std::move(layer));
         }
     }
+    // A layer read before a header was converted with the canvas of the size before it: every
+    // layer read takes the canvas of the file's final size.
+    for (const auto& layer : layers)
+    {
+        layer->SetTemplateRect(layer->template_rect, 0);
+        for (const auto& object : *layer->objects)
+            object->SetTemplateRect(object->GetTemplateRect());
+    }
     context.layers->InsertAllByZOrder(std::move(layers));
     return true;
 }
