@@ -380,7 +380,7 @@ TEST_F(TemplateFileTest, NamesFollowTheKindAndTheLanguage)
     EXPECT_EQ(Names(), (std::vector<std::string>{"텍스트 01", "비디오 01", "텍스트 02", " 01"}));
 }
 
-TEST_F(TemplateFileTest, ItemsBeforeTheHeaderUseTheCanvasBeforeIt)
+TEST_F(TemplateFileTest, ItemsBeforeTheHeaderTakeTheCanvasOfTheFilesSize)
 {
     const QByteArray bytes(
         "\xEF\xBB\xBF<Panelora><item><item_type>Text</item_type><rect><width>1080</width>"
@@ -391,7 +391,7 @@ TEST_F(TemplateFileTest, ItemsBeforeTheHeaderUseTheCanvasBeforeIt)
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("late.tmplt"), bytes)));
     EXPECT_EQ(Context().template_width, 1080) << "portrait exchanges the stored size";
     EXPECT_EQ(Context().template_height, 1920);
-    EXPECT_EQ(Layers().GetAt(0)->display_rect, (Rect{0, 0, 720, 1280}));
+    EXPECT_EQ(Layers().GetAt(0)->display_rect, (Rect{0, 0, 405, 720}));
     EXPECT_EQ(Layers().GetAt(1)->display_rect, (Rect{0, 0, 405, 720}));
 }
 
