@@ -245,6 +245,15 @@ void CEditorContext::MarkSaved()
     RefreshModified();
 }
 
+void CEditorContext::ReleaseTemplateObjects()
+{
+    if (undo_stack)
+        undo_stack->clear();
+    layers.reset();
+    object_text_helper.reset();
+    gallery_text_helper.reset();
+}
+
 void CEditorContext::RefreshModified()
 {
     const std::int32_t now = undo_stack && !undo_stack->isClean() ? 1 : 0;

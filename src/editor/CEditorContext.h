@@ -90,6 +90,10 @@ public:
     void MarkSaved();
     void RefreshModified();
 
+    // Shutdown, once the windows are gone: the undo steps, the layer list and the two text
+    // helpers go; everything that reads them tolerates their absence from then on.
+    void ReleaseTemplateObjects();
+
     std::int32_t language = 0;
     IMainFrame* main_frame = nullptr;
     std::int32_t mode = ModeNone;

@@ -158,6 +158,15 @@ void OpenTemplate(CEditorContext& context)
     OpenTemplateAt(context, path);
 }
 
+void OpenTemplateFromLibrary(CEditorContext& context)
+{
+    if (context.mode != ModeTemplateDesign || !AskToSave(context))
+        return;
+    const QString path = context.GetPrompts().ChooseFromLibrary();
+    if (!path.isEmpty())
+        OpenTemplateAt(context, path);
+}
+
 bool OpenTemplateAt(CEditorContext& context, const QString& path)
 {
     if (context.mode != ModeTemplateDesign || !context.layers)

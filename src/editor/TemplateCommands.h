@@ -19,6 +19,9 @@ void NewTemplate(CEditorContext& context);
 // Chooses a template file and opens it, after the save question.
 void OpenTemplate(CEditorContext& context);
 
+// Chooses a template from the library of saved templates (the gallery) and opens it as Open does.
+void OpenTemplateFromLibrary(CEditorContext& context);
+
 // Opens the template at `path` (no save question): read into a fresh template and swapped in
 // only when the whole file was read; otherwise the notice "Failed to open Template." and the
 // current template, its path, its canvas and its undo steps stay exactly as they were. True when

@@ -1,0 +1,82 @@
+#include "CPaneloraEditorApp.h"
+
+#include "SingleInstance.h"
+#include "canvas/CViewTemplateWnd.h"
+#include "editor/CEditorContext.h"
+#include "editor/CMainFrame.h"
+#include "editor/DataFolders.h"
+#include "editor/Prompts.h"
+#include "editor/Settings.h"
+#include "render/CGdipTextHelper2.h"
+#include "resources/PictureResources.h"
+#include "strings/CStringRSCHelper.h"
+
+namespace
+{
+EditorViewMakers ViewMakers()
+{
+    EditorViewMakers makers;
+    makers.canvas.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
+    {
+        return new CViewTemplateWnd(context, parent);
+    };
+    makers.canvas.initialUpdate = [](QWidget& view)
+    {
+        static_cast<CViewTemplateWnd&>(view).LayoutCanvasFrame();
+    };
+    return makers;
+}
+} // namespace
+
+CPaneloraEditorApp::CPaneloraEditorApp() = default;
+
+CPaneloraEditorApp::~CPaneloraEditorApp() = default;
+
+bool CPaneloraEditorApp::InitInstance(const QStringList& arguments)
+{
+    (void)arguments;
+    m_instance = std::make_unique<SingleInstance>();
+    switch (m_instance->Start("raise"))
+    {
+    case SingleInstance::Role::HandedOver:
+        m_earlyExitCode = 0;
+        return false;
+    case SingleInstance::Role::NoAnswer:
+        m_earlyExitCode = 1;
+        return false;
+    default:
+        break;
+    }
+    InitPictureResources();
+    EnsureTahomaFont();
+    CStringRSCHelper::Instance().SetLanguage(ReadLanguageSetting());
+    PrepareDataFolders();
+    CEditorContext& context = GetEditorContext();
+    m_prompts = std::make_unique<NullPrompts>();
+    context.SetPrompts(m_prompts.get());
+    m_mainFrame = std::make_unique<CMainFrame>(context, ViewMakers());
+    QObject::connect(m_mainFrame.get(), &CMainFrame::closing, m_instance.get(),
+                     &SingleInstance::Release);
+    m_mainFrame->ShowStartScreen();
+    m_mainFrame->showMaximized();
+    m_instance->SetHandler([this](const QByteArray& request) { HandleRequest(request); });
+    return true;
+}
+
+void CPaneloraEditorApp::HandleRequest(const QByteArray& request)
+{
+    if (m_mainFrame && request == "raise")
+        m_mainFrame->RaiseWindow();
+}
+
+int CPaneloraEditorApp::ExitInstance(int result)
+{
+    if (m_instance)
+        m_instance->Release();
+    m_mainFrame.reset();
+    CEditorContext& context = GetEditorContext();
+    context.SetPrompts(nullptr);
+    m_prompts.reset();
+    context.ReleaseTemplateObjects();
+    return result;
+}

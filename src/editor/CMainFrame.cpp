@@ -1,0 +1,364 @@
+#include "CMainFrame.h"
+
+#include "CAboutDlg.h"
+#include "CChildFrame.h"
+#include "CEditorContext.h"
+#include "CPaneFrame.h"
+#include "PaneOperations.h"
+#include "Settings.h"
+#include "TemplateCommands.h"
+#include "resources/ApplicationIconArtwork.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace
+{
+const QString kApplicationTitle = QStringLiteral("PaneloraEditor");
+
+// Makes a pane's frame with its view inside the main window's client area, when the pane is first
+// shown or shown again after its frame was closed.
+template <typename Frame> class PaneFactory final : public IPaneFactory
+{
+public:
+    PaneFactory(CMainFrame& mainFrame, CEditorContext& context, IPaneFrame*& entry, ViewMaker maker)
+        : m_mainFrame(mainFrame), m_context(context), m_entry(entry), m_maker(std::move(maker))
+    {
+    }
+
+    IPaneFrame* CreatePaneFrame() override
+    {
+        if (!m_maker.make)
+            return nullptr;
+        auto frame = std::make_unique<Frame>(m_entry, &m_mainFrame);
+        QWidget* view = m_maker.make(m_context, frame.get());
+        frame->setWidget(view);
+        m_mainFrame.MdiArea().addSubWindow(frame.get());
+        Frame* const shown = frame.release(); // the client area owns it from now on
+        shown->show();
+        if (m_maker.initialUpdate && view != nullptr)
+            m_maker.initialUpdate(*view);
+        return shown;
+    }
+
+private:
+    CMainFrame& m_mainFrame;
+    CEditorContext& m_context;
+    IPaneFrame*& m_entry;
+    ViewMaker m_maker;
+};
+} // namespace
+
+CMainFrame::CMainFrame(CEditorContext& context, EditorViewMakers makers)
+    : m_context(context), m_makers(std::move(makers))
+{
+    setWindowTitle(kApplicationTitle);
+    setWindowIcon(QIcon(QPixmap::fromImage(artwork::PaintApplicationIcon())));
+    m_mdiArea = new QMdiArea(this);
+    setCentralWidget(m_mdiArea);
+    m_mdiArea->viewport()->installEventFilter(this);
+    m_context.main_frame = this;
+    BuildMenus();
+    RegisterPaneFactories();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::ShowMenuFor);
+    if (m_context.undo_stack)
+    {
+        connect(m_context.undo_stack.get(), &QUndoStack::indexChanged, this,
+                &CMainFrame::UpdateCommands);
+        connect(m_context.undo_stack.get(), &QUndoStack::cleanChanged, this,
+                &CMainFrame::UpdateCommands);
+    }
+    ShowMenuFor(nullptr);
+    RefreshMenuTexts();
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (m_context.main_frame == this)
+        m_context.main_frame = nullptr;
+    for (IPaneFactory** factory : {&m_context.template_doc_template, &m_context.layer_doc_template,
+                                   &m_context.resource_doc_template})
+        *factory = nullptr;
+    // The windows in the client area go while this frame is whole: closing them activates others.
+    m_destroying = true;
+    m_mdiArea->viewport()->removeEventFilter(this);
+    disconnect(m_mdiArea, nullptr, this, nullptr);
+    delete m_mdiArea;
+}
+
+void CMainFrame::RegisterPaneFactories()
+{
+    m_templatePanes = std::make_unique<PaneFactory<CFrameTemplateWnd>>(
+        *this, m_context, m_context.template_frame, m_makers.canvas);
+    m_layerPanes = std::make_unique<PaneFactory<CFrameLayerWnd>>(
+        *this, m_context, m_context.layer_frame, m_makers.layers);
+    m_resourcePanes = std::make_unique<PaneFactory<CFrameResourceWnd>>(
+        *this, m_context, m_context.resource_frame, m_makers.resources);
+    m_context.template_doc_template = m_templatePanes.get();
+    m_context.layer_doc_template = m_layerPanes.get();
+    m_context.resource_doc_template = m_resourcePanes.get();
+}
+
+QAction* CMainFrame::AddCommand(int id, const std::function<void()>& run,
+                                const QList<QKeySequence>& shortcuts)
+{
+    auto* action = new QAction(this);
+    action->setData(id);
+    action->setShortcuts(shortcuts);
+    // Reachable from the keyboard whichever menu bar shows.
+    addAction(action);
+    connect(action, &QAction::triggered, this,
+            [this, run]
+            {
+                run();
+                UpdateCommands();
+            });
+    m_actions[id] = action;
+    return action;
+}
+
+QAction* CMainFrame::Action(int id) const
+{
+    const auto found = m_actions.find(id);
+    return found != m_actions.end() ? found->second : nullptr;
+}
+
+void CMainFrame::BuildMenus()
+{
+    CEditorContext& c = m_context;
+    AddCommand(CommandNew, [&c] { NewTemplate(c); }, {QKeySequence(Qt::CTRL | Qt::Key_N)});
+    AddCommand(CommandOpen, [&c] { OpenTemplate(c); }, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    AddCommand(CommandOpenFromLibrary, [&c] { OpenTemplateFromLibrary(c); });
+    AddCommand(CommandSave, [&c] { SaveTemplate(c); }, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    AddCommand(CommandSaveAs, [&c] { SaveTemplateAs(c); });
+    AddCommand(CommandExit, [this] { close(); });
+    AddCommand(CommandAbout, [this] { ShowAbout(); });
+    AddCommand(CommandTemplateDesign, [&c] { c.mode = ModeTemplateDesign; })->setCheckable(true);
+    AddCommand(CommandSlideCreation, [&c] { c.mode = ModeSlideCreation; })->setCheckable(true);
+    AddCommand(CommandContentsEdit, [&c] { c.mode = ModeContentsEdit; })->setCheckable(true);
+    AddCommand(CommandUndo, [&c] { c.Undo(); },
+               {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
+    AddCommand(
+        CommandRedo, [&c] { c.Redo(); },
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    AddCommand(CommandTemplateWindow, [&c] { TogglePane(c, Pane::Template); })->setCheckable(true);
+    AddCommand(CommandLayerWindow, [&c] { TogglePane(c, Pane::Layer); })->setCheckable(true);
+    AddCommand(CommandResourceWindow, [&c] { TogglePane(c, Pane::Resource); })->setCheckable(true);
+    const std::pair<int, std::int32_t> languages[] = {{CommandEnglish, LanguageEnglish},
+                                                      {CommandKorean, LanguageKorean},
+                                                      {CommandChinese, LanguageChinese},
+                                                      {CommandJapanese, LanguageJapanese}};
+    for (const auto& [id, code] : languages)
+        AddCommand(id, [&c, code = code] { c.SetLanguage(code); })->setCheckable(true);
+    Action(CommandEnglish)->setText(QStringLiteral("English"));
+    Action(CommandKorean)->setText(QStringLiteral("한국어"));
+    Action(CommandChinese)->setText(QStringLiteral("中文"));
+    Action(CommandJapanese)->setText(QStringLiteral("日本語"));
+    AddCommand(CommandNextPane, [this] { m_mdiArea->activateNextSubWindow(); },
+               {QKeySequence(Qt::Key_F6)});
+    AddCommand(CommandPreviousPane, [this] { m_mdiArea->activatePreviousSubWindow(); },
+               {QKeySequence(Qt::SHIFT | Qt::Key_F6)});
+
+    const auto menu = [this]
+    {
+        auto* made = new QMenu(this);
+        connect(made, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+        return made;
+    };
+    m_fileMenu = menu();
+    m_fileMenu->addActions({Action(CommandNew), Action(CommandOpen), Action(CommandOpenFromLibrary),
+                            Action(CommandSave), Action(CommandSaveAs)});
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(CommandExit));
+    m_editMenu = menu();
+    m_editMenu->addActions(
+        {Action(CommandTemplateDesign), Action(CommandSlideCreation), Action(CommandContentsEdit)});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({Action(CommandUndo), Action(CommandRedo)});
+    m_viewMenu = menu();
+    m_viewMenu->addActions(
+        {Action(CommandTemplateWindow), Action(CommandLayerWindow), Action(CommandResourceWindow)});
+    m_viewMenu->addSeparator();
+    m_languageMenu = menu();
+    m_languageMenu->addActions({Action(CommandEnglish), Action(CommandKorean),
+                                Action(CommandChinese), Action(CommandJapanese)});
+    m_viewMenu->addMenu(m_languageMenu);
+    m_helpMenu = menu();
+    m_helpMenu->addAction(Action(CommandAbout));
+    m_shortFileMenu = menu();
+    m_shortFileMenu->addAction(Action(CommandExit));
+    m_shortHelpMenu = menu();
+    m_shortHelpMenu->addAction(Action(CommandAbout));
+}
+
+void CMainFrame::ShowMenuFor(QMdiSubWindow* active)
+{
+    const bool shortMenu = active != nullptr && active == m_startFrame;
+    if (menuBar()->actions().isEmpty() || shortMenu != m_shortMenuShown)
+    {
+        menuBar()->clear();
+        if (shortMenu)
+        {
+            menuBar()->addMenu(m_shortFileMenu);
+            menuBar()->addMenu(m_shortHelpMenu);
+        }
+        else
+        {
+            for (QMenu* shown : {m_fileMenu, m_editMenu, m_viewMenu, m_helpMenu})
+                menuBar()->addMenu(shown);
+        }
+        m_shortMenuShown = shortMenu;
+    }
+    RefreshMenuTexts();
+}
+
+void CMainFrame::RefreshMenuTexts()
+{
+    const QList<QAction*> top = menuBar()->actions();
+    if (top.size() == 4)
+    {
+        for (int i = 0; i < 4; ++i)
+        {
+            if (top[i]->menu() != nullptr)
+                top[i]->setText(GetString(34 + i));
+        }
+        m_languageMenu->menuAction()->setText(GetString(56));
+    }
+    else if (top.size() == 2)
+    {
+        top[0]->setText(GetString(34));
+        top[1]->setText(GetString(37));
+    }
+    UpdateCommands();
+}
+
+void CMainFrame::UpdateCommands()
+{
+    const CEditorContext& c = m_context;
+    const bool design = c.mode == ModeTemplateDesign;
+    const bool contents = c.mode == ModeContentsEdit;
+    struct Rule
+    {
+        int id;
+        int text;
+        bool enabled;
+        bool checked;
+    };
+    const QUndoStack* stack = c.undo_stack.get();
+    const Rule rules[] = {
+        {CommandNew, 38, design || contents, false},
+        {CommandOpen, 39, true, false},
+        {CommandOpenFromLibrary, 101, true, false},
+        {CommandSave, 40, c.modified != 0, false},
+        {CommandSaveAs, 41, c.template_open != 0 && (design || contents), false},
+        {CommandExit, 42, true, false},
+        {CommandAbout, 43, true, false},
+        {CommandTemplateDesign, 44, true, design},
+        {CommandSlideCreation, 45, false, c.mode == ModeSlideCreation},
+        {CommandContentsEdit, 46, false, contents},
+        {CommandUndo, 102, stack != nullptr && stack->canUndo(), false},
+        {CommandRedo, 103, stack != nullptr && stack->canRedo(), false},
+        {CommandTemplateWindow, 23, !contents, IsPaneChecked(c, Pane::Template)},
+        {CommandLayerWindow, 24, !contents, IsPaneChecked(c, Pane::Layer)},
+        {CommandResourceWindow, 25, !contents, IsPaneChecked(c, Pane::Resource)},
+        {CommandEnglish, 0, true, c.language == LanguageEnglish},
+        {CommandKorean, 0, true, c.language == LanguageKorean},
+        {CommandChinese, 0, false, c.language == LanguageChinese},
+        {CommandJapanese, 0, true, c.language == LanguageJapanese},
+    };
+    for (const Rule& rule : rules)
+    {
+        QAction* action = Action(rule.id);
+        if (rule.text != 0)
+            action->setText(GetString(rule.text));
+        action->setEnabled(rule.enabled);
+        if (action->isCheckable())
+            action->setChecked(rule.checked);
+    }
+}
+
+void CMainFrame::TemplateStateChanged()
+{
+    setWindowTitle(CaptionOfTemplate());
+    setWindowModified(m_context.template_open != 0 && m_context.modified != 0);
+    UpdateCommands();
+}
+
+QString CMainFrame::CaptionOfTemplate() const
+{
+    if (m_context.template_open == 0)
+        return kApplicationTitle;
+    const QString name = m_context.template_path.isEmpty()
+                             ? GetString(113)
+                             : QFileInfo(m_context.template_path).fileName();
+    return name + QStringLiteral("[*] - ") + kApplicationTitle;
+}
+
+QSize CMainFrame::ClientSize() const
+{
+    return m_mdiArea->viewport()->size();
+}
+
+void CMainFrame::ShowStartScreen()
+{
+    if (m_startFrame != nullptr || !m_makers.start.make)
+        return;
+    auto frame = std::make_unique<CChildFrame>(this);
+    QWidget* view = m_makers.start.make(m_context, frame.get());
+    frame->setWidget(view);
+    m_mdiArea->addSubWindow(frame.get());
+    m_startFrame = frame.release(); // the client area owns it from now on
+    connect(m_startFrame, &QObject::destroyed, this,
+            [this]
+            {
+                m_startFrame = nullptr;
+                if (!m_destroying)
+                    ShowMenuFor(m_mdiArea->activeSubWindow());
+            });
+    m_startFrame->setGeometry(QRect(QPoint(0, 0), ClientSize()));
+    m_startFrame->show();
+    if (m_makers.start.initialUpdate && view != nullptr)
+        m_makers.start.initialUpdate(*view);
+    m_mdiArea->setActiveSubWindow(m_startFrame);
+    ShowMenuFor(m_startFrame);
+}
+
+void CMainFrame::RaiseWindow()
+{
+    if (isMinimized())
+        showMaximized();
+    show();
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::ShowAbout()
+{
+    auto* about = new CAboutDlg(this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!AskToSave(m_context))
+    {
+        event->ignore();
+        return;
+    }
+    emit closing();
+    event->accept();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // The start screen fills the client area whatever its size.
+    if (watched == m_mdiArea->viewport() && event->type() == QEvent::Resize &&
+        m_startFrame != nullptr)
+        m_startFrame->setGeometry(QRect(QPoint(0, 0), ClientSize()));
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,233 @@
+#include "ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include "canvas/CViewTemplateWnd.h"
+#include "editor/CEditorContext.h"
+#include "editor/CMainFrame.h"
+#include "editor/PaneOperations.h"
+#include "editor/Settings.h"
+#include "model/CObjectLayerList.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Plain stand-ins for the start screen and the two side panes: these tests are about the frame.
+EditorViewMakers TestViewMakers()
+{
+    EditorViewMakers makers;
+    const auto plain = [](CEditorContext&, QWidget* parent) -> QWidget*
+    {
+        auto* view = new QWidget(parent);
+        view->setFixedSize(300, 400);
+        return view;
+    };
+    makers.start.make = plain;
+    makers.layers.make = plain;
+    makers.resources.make = plain;
+    makers.canvas.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
+    {
+        return new CViewTemplateWnd(context, parent);
+    };
+    makers.canvas.initialUpdate = [](QWidget& view)
+    {
+        static_cast<CViewTemplateWnd&>(view).LayoutCanvasFrame();
+    };
+    return makers;
+}
+
+class MainFrameTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        frame.reset();
+        prompts.reset();
+        EditorTest::SetUp();
+        prompts = std::make_unique<ScriptedPrompts>();
+        frame = std::make_unique<CMainFrame>(Context(), TestViewMakers());
+        frame->resize(1600, 900);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        frame->ShowStartScreen();
+    }
+
+    void TearDown() override
+    {
+        Context().modified = 0;
+        Context().ClearUndo();
+        frame.reset();
+        prompts.reset();
+    }
+
+    static CEditorContext& Context() { return GetEditorContext(); }
+
+    QStringList TopMenus() const
+    {
+        QStringList captions;
+        for (const QAction* action : frame->menuBar()->actions())
+            captions << action->text();
+        return captions;
+    }
+
+    bool Enabled(int id) const
+    {
+        frame->UpdateCommands();
+        return frame->Action(id)->isEnabled();
+    }
+    bool Checked(int id) const
+    {
+        frame->UpdateCommands();
+        return frame->Action(id)->isChecked();
+    }
+
+    // Template Design with a new 1920 x 1080 template.
+    void EnterDesignWithNewTemplate()
+    {
+        frame->StartFrame()->close();
+        QCoreApplication::processEvents();
+        frame->Action(CommandTemplateDesign)->trigger();
+        prompts->newTemplates = {NewTemplateForm{QStringLiteral("Lobby"), 1920, 1080}};
+        frame->Action(CommandNew)->trigger();
+    }
+
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(MainFrameTest, TheStartScreenShowsTheShortMenuAndDesignTheFullOne)
+{
+    EXPECT_TRUE(frame->ShowsShortMenu());
+    EXPECT_EQ(TopMenus(), (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(frame->StartFrame()->geometry().size(), frame->ClientSize());
+    frame->StartFrame()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->ShowsShortMenu());
+    EXPECT_EQ(TopMenus(), (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    frame->Action(CommandTemplateDesign)->trigger();
+    EXPECT_EQ(Context().mode, ModeTemplateDesign);
+    EXPECT_TRUE(Enabled(CommandNew));
+    EXPECT_TRUE(Enabled(CommandOpen));
+    EXPECT_FALSE(Enabled(CommandSaveAs)) << "no template yet";
+    EXPECT_FALSE(Enabled(CommandSave)) << "no change yet";
+    EXPECT_FALSE(Enabled(CommandSlideCreation));
+    EXPECT_FALSE(Enabled(CommandContentsEdit));
+    EXPECT_TRUE(Checked(CommandTemplateDesign));
+}
+
+TEST_F(MainFrameTest, NewShowsThePanesAndTheViewMenuFollowsThem)
+{
+    EnterDesignWithNewTemplate();
+    for (const int id : {CommandTemplateWindow, CommandLayerWindow, CommandResourceWindow})
+        EXPECT_TRUE(Checked(id)) << id;
+    ASSERT_NE(Context().template_frame, nullptr);
+    EXPECT_EQ(dynamic_cast<QMdiSubWindow*>(Context().template_frame)->windowTitle(),
+              QStringLiteral("Lobby (1920 x 1080)"));
+    EXPECT_TRUE(Enabled(CommandSaveAs));
+
+    // Closing the Layer Window with its close box unchecks it; the item brings it back.
+    dynamic_cast<QMdiSubWindow*>(Context().layer_frame)->close();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Context().layer_frame, nullptr);
+    EXPECT_FALSE(Checked(CommandLayerWindow));
+    frame->Action(CommandLayerWindow)->trigger();
+    EXPECT_NE(Context().layer_frame, nullptr);
+    EXPECT_TRUE(Checked(CommandLayerWindow));
+
+    // Toggling the Template Window hides and shows it.
+    frame->Action(CommandTemplateWindow)->trigger();
+    EXPECT_FALSE(Checked(CommandTemplateWindow));
+    EXPECT_FALSE(dynamic_cast<QWidget*>(Context().template_frame)->isVisible());
+    frame->Action(CommandTemplateWindow)->trigger();
+    EXPECT_TRUE(Checked(CommandTemplateWindow));
+    EXPECT_TRUE(dynamic_cast<QWidget*>(Context().template_frame)->isVisible());
+}
+
+TEST_F(MainFrameTest, TheCanvasSitsInItsFrameAtTheDesignedPlace)
+{
+    EnterDesignWithNewTemplate();
+    auto* canvasFrame = dynamic_cast<QMdiSubWindow*>(Context().template_frame);
+    const QSize client = frame->ClientSize();
+    EXPECT_EQ(canvasFrame->pos(), QPoint(client.width() * 30 / 1024, client.height() * 15 / 600));
+    EXPECT_EQ(canvasFrame->widget()->size(),
+              QSize(Context().canvas_width, Context().canvas_height));
+    EXPECT_TRUE(canvasFrame->contentsRect().size().width() >= Context().canvas_width);
+}
+
+TEST_F(MainFrameTest, TheLanguageItemsAreCheckedByTheLanguageAndChineseIsNeverOffered)
+{
+    EXPECT_FALSE(Checked(CommandEnglish));
+    EXPECT_FALSE(Checked(CommandKorean));
+    frame->StartFrame()->close();
+    QCoreApplication::processEvents();
+    frame->Action(CommandKorean)->trigger();
+    EXPECT_TRUE(Checked(CommandKorean));
+    EXPECT_EQ(TopMenus(), (QStringList{"파일(&F)", "편집(&E)", "보기(&V)", "도움말(&H)"}));
+    EXPECT_EQ(ReadLanguageSetting(), LanguageKorean);
+    EXPECT_EQ(frame->Action(CommandKorean)->text(), QStringLiteral("한국어"));
+    Context().SetLanguage(LanguageChinese);
+    EXPECT_TRUE(Checked(CommandChinese));
+    EXPECT_FALSE(Enabled(CommandChinese));
+    EXPECT_EQ(TopMenus().first(), QStringLiteral("&File"));
+    Context().SetLanguage(LanguageEnglish);
+}
+
+TEST_F(MainFrameTest, CtrlNRunsNewOnlyInTemplateDesign)
+{
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(prompts->log.isEmpty());
+    frame->StartFrame()->close();
+    QCoreApplication::processEvents();
+    frame->Action(CommandTemplateDesign)->trigger();
+    QTest::keyClick(frame.get(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(prompts->log, QStringList{"new template"});
+}
+
+TEST_F(MainFrameTest, TheCaptionNamesTheFileAndMarksUnsavedChanges)
+{
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("PaneloraEditor"));
+    EnterDesignWithNewTemplate();
+    EXPECT_EQ(frame->windowTitle(), QStringLiteral("Untitled[*] - PaneloraEditor"));
+    EXPECT_FALSE(frame->isWindowModified());
+    QTest::keyClick(Context().template_view != nullptr
+                        ? dynamic_cast<QWidget*>(Context().template_view)
+                        : frame.get(),
+                    Qt::Key_Tab);
+    Context().layers->Append(std::make_unique<CObjectLayer>());
+    prompts->layerProperties.clear();
+    Context().undo_stack->push(new QUndoCommand()); // any step makes the template modified
+    Context().RefreshModified();
+    EXPECT_TRUE(frame->isWindowModified());
+    EXPECT_TRUE(Enabled(CommandSave));
+    EXPECT_TRUE(Enabled(CommandUndo));
+    EXPECT_FALSE(Enabled(CommandRedo));
+    frame->Action(CommandUndo)->trigger();
+    EXPECT_FALSE(frame->isWindowModified());
+    EXPECT_TRUE(Enabled(CommandRedo));
+}
+
+TEST_F(MainFrameTest, ClosingAsksToSaveAndStaysOpenWhenTheAnswerStopsIt)
+{
+    EnterDesignWithNewTemplate();
+    Context().undo_stack->push(new QUndoCommand());
+    Context().RefreshModified();
+    bool closed = false;
+    QObject::connect(frame.get(), &CMainFrame::closing, [&closed] { closed = true; });
+    prompts->saveChoices = {SaveChoice::Cancel};
+    EXPECT_FALSE(frame->close());
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(closed);
+    prompts->saveChoices = {SaveChoice::Save};
+    prompts->savePaths = {""}; // the file chooser is cancelled
+    EXPECT_FALSE(frame->close());
+    EXPECT_EQ(Context().modified, 1);
+    prompts->saveChoices = {SaveChoice::DontSave};
+    EXPECT_TRUE(frame->close());
+    EXPECT_TRUE(closed);
+}
+} // namespace
