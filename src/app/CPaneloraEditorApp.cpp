@@ -1,6 +1,7 @@
 #include "CPaneloraEditorApp.h"
 
 #include "SingleInstance.h"
+#include "canvas/CPaneloraEditorView.h"
 #include "canvas/CViewTemplateWnd.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -16,6 +17,20 @@ namespace
 EditorViewMakers ViewMakers()
 {
     EditorViewMakers makers;
+    makers.start.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
+    {
+        auto* view = new CPaneloraEditorView(context, parent);
+        // Template Design closes the start screen.
+        QObject::connect(view, &CPaneloraEditorView::templateDesignChosen, parent,
+                         &QWidget::close);
+        return view;
+    };
+    makers.start.initialUpdate = [](QWidget& view)
+    {
+        auto& start = static_cast<CPaneloraEditorView&>(view);
+        start.OnInitialUpdate(start.parentWidget() != nullptr ? start.parentWidget()->size()
+                                                                : start.size());
+    };
     makers.canvas.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
     {
         return new CViewTemplateWnd(context, parent);

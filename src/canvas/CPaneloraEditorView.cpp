@@ -1,0 +1,226 @@
+#include "CPaneloraEditorView.h"
+
+#include "editor/CEditorContext.h"
+#include "editor/EditorWindows.h"
+#include "model/ColorRef.h"
+#include "render/CMemDC.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace
+{
+constexpr int kBackgroundPicture = 176;
+// Button i's pictures: normal 178 + 3 i, hover 177 + 3 i, pressed 179 + 3 i.
+constexpr int kFirstButtonPicture = 177;
+constexpr int kButtonGap = 100;
+constexpr int kFirstCaption = 20;
+constexpr COLORREF kActiveCaptionColour = MakeColorRef(5, 123, 250);
+constexpr COLORREF kInactiveCaptionColour = MakeColorRef(117, 117, 117);
+constexpr unsigned kCaptionFlags = TextCentre | TextVerticalCentre | TextSingleLine;
+
+int PictureId(int button, int state)
+{
+    const int offsetOfState[] = {1, 0, 2};
+    return kFirstButtonPicture + 3 * button + offsetOfState[state];
+}
+
+QRect ToQRect(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, static_cast<int>(rect.Width()),
+                 static_cast<int>(rect.Height()));
+}
+
+bool IsEmpty(const Rect& rect)
+{
+    return rect.Width() <= 0 || rect.Height() <= 0;
+}
+} // namespace
+
+CPaneloraEditorView::CPaneloraEditorView(CEditorContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    // Every paint covers the whole area it repaints: no erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+
+    m_background.LoadFromResource(kBackgroundPicture);
+    for (int button = 0; button < kButtonCount; ++button)
+        for (int state = ButtonNormal; state <= ButtonPressed; ++state)
+            m_pictures[button][state].LoadFromResource(PictureId(button, state));
+    m_captionHelper.SetFont(24.0f, 1);
+    for (int button = 0; button < kButtonCount; ++button)
+        m_captions[button] = GetString(kFirstCaption + button);
+}
+
+CPaneloraEditorView::~CPaneloraEditorView() = default;
+
+void CPaneloraEditorView::OnInitialUpdate(QSize client)
+{
+    const QRect area(QPoint(0, 0), client);
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->setGeometry(area);
+    setGeometry(area);
+    LayoutButtons(client.width(), client.height());
+}
+
+Rect CPaneloraEditorView::ButtonRect(int index) const
+{
+    return index >= 0 && index < kButtonCount ? m_buttons[index] : Rect{};
+}
+
+int CPaneloraEditorView::ButtonStateOf(int index) const
+{
+    return index >= 0 && index < kButtonCount ? m_states[index] : ButtonNormal;
+}
+
+QString CPaneloraEditorView::Caption(int index) const
+{
+    return index >= 0 && index < kButtonCount ? m_captions[index] : QString();
+}
+
+void CPaneloraEditorView::LayoutButtons(int width, int height)
+{
+    const int top = (height - kButtonHeight) / 2;
+    const int left = (width - kButtonCount * kButtonWidth - (kButtonCount - 1) * kButtonGap) / 2;
+    for (int i = 0; i < kButtonCount; ++i)
+    {
+        const int x = left + (kButtonWidth + kButtonGap) * i;
+        m_buttons[i] = Rect{x, top, x + kButtonWidth, top + kButtonHeight};
+    }
+    update();
+}
+
+int CPaneloraEditorView::ButtonAt(QPoint point) const
+{
+    for (int i = 0; i < kButtonCount; ++i)
+        if (m_buttons[i].Contains(point.x(), point.y()))
+            return i;
+    return -1;
+}
+
+void CPaneloraEditorView::SetStates(const std::array<int, kButtonCount>& states)
+{
+    for (int i = 0; i < kButtonCount; ++i)
+    {
+        if (m_states[i] == states[i])
+            continue;
+        m_states[i] = states[i];
+        if (!IsEmpty(m_buttons[i]))
+            update(ToQRect(m_buttons[i]));
+    }
+}
+
+void CPaneloraEditorView::ShowHover(int hovered)
+{
+    std::array<int, kButtonCount> states{};
+    if (hovered >= 0)
+        states[hovered] = ButtonHover;
+    SetStates(states);
+}
+
+void CPaneloraEditorView::paintEvent(QPaintEvent* event)
+{
+    QPainter target(this);
+    CMemDC dc(target, event->rect());
+    m_background.DrawImage(&dc, 0, 0, width(), height(), 0);
+    for (int i = 0; i < kButtonCount; ++i)
+    {
+        const Rect& button = m_buttons[i];
+        if (IsEmpty(button))
+            continue;
+        // Only the first mode is offered: the others never leave their normal grey picture.
+        const bool active = i == 0;
+        const int state = active ? m_states[i] : ButtonNormal;
+        m_pictures[i][state].DrawImage(&dc, button.left, button.top,
+                                       static_cast<int>(button.Width()),
+                                       static_cast<int>(button.Height()), active ? 0 : 1);
+        m_captionHelper.text_colour = active ? kActiveCaptionColour : kInactiveCaptionColour;
+        m_captionHelper.text_alpha = 255;
+        const Rect lowerHalf{button.left, (button.top + button.bottom) / 2, button.right,
+                             button.bottom};
+        m_captionHelper.DrawTextToDC(&dc, m_captions[i], lowerHalf, kCaptionFlags);
+    }
+}
+
+void CPaneloraEditorView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayoutButtons(width(), height());
+}
+
+void CPaneloraEditorView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    // The press holds the mouse (Qt keeps sending it here until the release).
+    m_captured = true;
+    m_pressed = ButtonAt(event->position().toPoint());
+    std::array<int, kButtonCount> states{};
+    if (m_pressed >= 0)
+        states[m_pressed] = ButtonPressed;
+    SetStates(states);
+}
+
+void CPaneloraEditorView::mouseMoveEvent(QMouseEvent* event)
+{
+    const int under = ButtonAt(event->position().toPoint());
+    if (m_captured && !(event->buttons() & Qt::LeftButton))
+    {
+        // The release went somewhere this view could not see: the press is over, without action.
+        m_captured = false;
+        m_pressed = -1;
+    }
+    if (!m_captured)
+    {
+        ShowHover(under);
+        return;
+    }
+    // While the button is held, the pressed one shows pressed exactly while the mouse is over it.
+    std::array<int, kButtonCount> states{};
+    if (m_pressed >= 0 && under == m_pressed)
+        states[m_pressed] = ButtonPressed;
+    SetStates(states);
+}
+
+void CPaneloraEditorView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !m_captured)
+        return;
+    const int under = ButtonAt(event->position().toPoint());
+    const int pressed = m_pressed;
+    m_captured = false;
+    m_pressed = -1;
+    ShowHover(under);
+    // Last: the owner closes the start screen when it hears of the choice.
+    if (pressed >= 0 && under == pressed)
+        RunAction(pressed);
+}
+
+void CPaneloraEditorView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (!m_captured)
+        ShowHover(-1);
+}
+
+void CPaneloraEditorView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_context.main_frame != nullptr)
+        m_context.main_frame->RefreshMenuTexts();
+}
+
+void CPaneloraEditorView::RunAction(int index)
+{
+    if (index != 0 || m_templateDesignChosen)
+        return;
+    m_templateDesignChosen = true;
+    m_context.mode = ModeTemplateDesign;
+    emit templateDesignChosen();
+}

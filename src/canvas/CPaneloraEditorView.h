@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/Rect.h"
+#include "render/CGdipImgHelper.h"
+#include "render/CGdipTextHelper2.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class CEditorContext;
+
+// The states of a picture button; each has its own picture.
+enum PictureButtonState : int
+{
+    ButtonNormal = 0,
+    ButtonHover = 1,
+    ButtonPressed = 2,
+};
+
+// The start screen: the background picture stretched over the whole view and three 300 x 300
+// picture buttons side by side in the middle, one per editing mode, captioned in the language that
+// was current when the view was made. Only the first (Template Design) works: releasing the mouse
+// on it after pressing it there sets the context's mode to Template Design and emits
+// templateDesignChosen, once in the view's life. The other two are always drawn grey in their
+// normal picture and do nothing. A press holds the mouse until it is released; only buttons whose
+// state changed are repainted, and every paint goes through one off-screen surface.
+class CPaneloraEditorView final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kButtonCount = 3;
+    static constexpr int kButtonWidth = 300;
+    static constexpr int kButtonHeight = 300;
+
+    explicit CPaneloraEditorView(CEditorContext& context, QWidget* parent = nullptr);
+    ~CPaneloraEditorView() override;
+
+    // Fills the main window's client area: places the view (and the MDI sub-window around it, if
+    // it sits in one) at (0, 0) with the size `client` and lays out the buttons for it.
+    void OnInitialUpdate(QSize client);
+
+    // Where button `index` (0-2) lies in the view; empty before the view has a size and for an
+    // index out of range.
+    Rect ButtonRect(int index) const;
+    // The state the button is in (its picture follows it for button 0 only); ButtonNormal for an
+    // index out of range.
+    int ButtonStateOf(int index) const;
+    // The button's caption, as read when the view was made.
+    QString Caption(int index) const;
+
+signals:
+    // Button 0 was used: the context's mode is Template Design already. The owner closes the
+    // start screen's frame here (close() or deleteLater(); the view must not be deleted inside
+    // the slot, its mouse event is still running). Emitted at most once.
+    void templateDesignChosen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    // Button i at (x0 + 400 i, (H - 300) / 2) with x0 = (W - 1100) / 2, integer division.
+    void LayoutButtons(int width, int height);
+    // The button that holds `point`; -1 for none.
+    int ButtonAt(QPoint point) const;
+    // Gives every button its new state and repaints those whose state changed.
+    void SetStates(const std::array<int, kButtonCount>& states);
+    // Button `hovered` (or none, -1) in the hover state, the others normal.
+    void ShowHover(int hovered);
+    void RunAction(int index);
+
+    CEditorContext& m_context;
+    std::array<Rect, kButtonCount> m_buttons{};
+    std::array<int, kButtonCount> m_states{};
+    bool m_captured = false;
+    int m_pressed = -1;
+    bool m_templateDesignChosen = false;
+    CGdipImgHelper m_background;
+    // Per button: the normal, hover and pressed pictures.
+    std::array<std::array<CGdipImgHelper, 3>, kButtonCount> m_pictures;
+    CGdipTextHelper2 m_captionHelper;
+    std::array<QString, kButtonCount> m_captions;
+};
