@@ -10,6 +10,8 @@ packages=(
     libbenchmark-dev libpugixml-dev      # benchmarks (pugixml is only a reference there)
     clang libclang-rt-14-dev             # libFuzzer targets
     fonts-wine fonts-noto-cjk fontconfig # Tahoma and the Korean and Japanese glyphs
+    desktop-file-utils shared-mime-info  # checking the desktop entry and the template file type
+    xdg-utils libfile-mimeinfo-perl file # ... as a desktop would query them
 )
 
 missing=()

@@ -12,6 +12,9 @@
 #include "resources/PictureResources.h"
 #include "strings/CStringRSCHelper.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace
 {
 EditorViewMakers ViewMakers()
@@ -21,15 +24,14 @@ EditorViewMakers ViewMakers()
     {
         auto* view = new CPaneloraEditorView(context, parent);
         // Template Design closes the start screen.
-        QObject::connect(view, &CPaneloraEditorView::templateDesignChosen, parent,
-                         &QWidget::close);
+        QObject::connect(view, &CPaneloraEditorView::templateDesignChosen, parent, &QWidget::close);
         return view;
     };
     makers.start.initialUpdate = [](QWidget& view)
     {
         auto& start = static_cast<CPaneloraEditorView&>(view);
         start.OnInitialUpdate(start.parentWidget() != nullptr ? start.parentWidget()->size()
-                                                                : start.size());
+                                                              : start.size());
     };
     makers.canvas.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
     {
@@ -72,6 +74,9 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments)
     m_mainFrame = std::make_unique<CMainFrame>(context, ViewMakers());
     QObject::connect(m_mainFrame.get(), &CMainFrame::closing, m_instance.get(),
                      &SingleInstance::Release);
+    // The whole screen even where no window manager maximizes windows.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_mainFrame->setGeometry(screen->availableGeometry());
     m_mainFrame->ShowStartScreen();
     m_mainFrame->showMaximized();
     m_instance->SetHandler([this](const QByteArray& request) { HandleRequest(request); });

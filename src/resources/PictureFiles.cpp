@@ -1,5 +1,6 @@
 #include "PictureFiles.h"
 
+#include "ApplicationIconArtwork.h"
 #include "PictureArtwork.h"
 #include "PictureCatalog.h"
 
@@ -13,6 +14,14 @@ QString WritePng(const QString& path, int id)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !PaintPicture(id).save(&file, "PNG") || !file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return {};
+}
+
+QString WriteImage(const QString& path, const QImage& image)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
         return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
     return {};
 }
@@ -46,4 +55,29 @@ QString WritePictureFiles(const QString& folder)
             return error;
     }
     return WriteResourceList(root.filePath(QStringLiteral("panelora_pictures.qrc")));
+}
+
+QString WriteIconFiles(const QString& folder)
+{
+    const QImage icon = artwork::PaintApplicationIcon();
+    const QDir root(folder);
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    {
+        const QImage scaled =
+            icon.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QString sizeFolder = QStringLiteral("%1x%1").arg(size);
+        for (const auto& [context, name] :
+             {std::pair{QStringLiteral("apps"), QStringLiteral("panelora-editor.png")},
+              std::pair{QStringLiteral("mimetypes"),
+                        QStringLiteral("application-x-panelora-template.png")}})
+        {
+            const QString subfolder = sizeFolder + u'/' + context;
+            if (!root.mkpath(subfolder))
+                return QStringLiteral("cannot create the folder %1").arg(root.filePath(subfolder));
+            const QString error = WriteImage(root.filePath(subfolder + u'/' + name), scaled);
+            if (!error.isEmpty())
+                return error;
+        }
+    }
+    return {};
 }
