@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
+class CObjectLayer;
+class CXmlElement;
 class CXmlParser;
 
 // Template widths and heights a file may carry; anything else is refused as unreadable, since no
@@ -20,6 +23,13 @@ QString KindToSubItemType(std::int32_t kind);
 // with a byte order mark, CR LF line ends, items in item_id order. Renumbers the layers' item_ids
 // and z-orders as writing does.
 QByteArray FormatTemplateFile();
+
+// One layer as the file writes it: its <item> element, UTF-8.
+QByteArray FormatLayerItem(const CObjectLayer& layer);
+
+// A layer from bytes holding an <item> element as the file writes it (reading it as the reader
+// reads items, and converting with the current canvas); none when the bytes hold no item.
+std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes);
 
 // Writes the current template to `path`, replacing an existing file only once the new one is
 // complete: on any failure the old file stays as it was, no temporary file is left, and the

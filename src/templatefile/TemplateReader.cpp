@@ -278,6 +278,20 @@ private:
 };
 } // namespace
 
+std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes)
+{
+    CXmlParser parser;
+    if (LoadXmlBytes(parser, QByteArrayLiteral("<Panelora>") + bytes + "</Panelora>") == 0)
+        return nullptr;
+    CXmlElement& root = parser.Root();
+    for (CXmlElement* child = root.FirstChild(); child != nullptr; child = root.NextChild())
+    {
+        if (child->name == u"item")
+            return ReadItem(*child);
+    }
+    return nullptr;
+}
+
 bool ReadTemplateDocument(CXmlParser& parser)
 {
     CXmlElement& root = parser.Root();

@@ -226,6 +226,13 @@ void WriteTemplate(TemplateText& out, const std::vector<CObjectLayer*>& order, i
 }
 } // namespace
 
+QByteArray FormatLayerItem(const CObjectLayer& layer)
+{
+    TemplateText out(nullptr, 1024);
+    WriteItem(out, layer);
+    return out.Take();
+}
+
 QByteArray FormatTemplateFile()
 {
     CObjectLayerList& layers = *GetEditorContext().layers;

@@ -1,0 +1,109 @@
+#include "LayerClipboard.h"
+
+#include "CEditorContext.h"
+#include "Prompts.h"
+#include "commands/AddLayerCommand.h"
+#include "commands/RemoveLayerCommand.h"
+#include "model/CObjectLayerList.h"
+#include "strings/CStringRSCHelper.h"
+#include "templatefile/TemplateFile.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kPasteOffset = 10;
+
+bool CanEdit(const CEditorContext& context)
+{
+    return context.mode == ModeTemplateDesign && context.layers;
+}
+
+bool SamePlaceTaken(const CObjectLayerList& layers, const CObjectLayer& pasted)
+{
+    return std::any_of(layers.begin(), layers.end(),
+                       [&pasted](const auto& layer) {
+                           return layer->kind == pasted.kind &&
+                                  layer->template_rect == pasted.template_rect;
+                       });
+}
+
+// The layer's box moved by (dx, dy) canvas pixels and kept on the canvas, its template size kept.
+void MoveOnCanvas(CObjectLayer& layer, const CEditorContext& context, int dx, int dy)
+{
+    const Rect& d = layer.display_rect;
+    std::int64_t left = std::int64_t{d.left} + dx;
+    std::int64_t top = std::int64_t{d.top} + dy;
+    left = std::max<std::int64_t>(0, std::min(left, context.canvas_width - d.Width()));
+    top = std::max<std::int64_t>(0, std::min(top, context.canvas_height - d.Height()));
+    // A layer that stays where it is keeps its exact template rectangle.
+    if (left != d.left || top != d.top)
+        layer.SetDisplayRect(d.Offset(left - d.left, top - d.top), 1, 0);
+}
+} // namespace
+
+std::unique_ptr<QMimeData> LayerMimeData(const CObjectLayer& layer)
+{
+    const QByteArray item = FormatLayerItem(layer);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QString::fromLatin1(kLayerMimeType), item);
+    data->setText(QString::fromUtf8(item));
+    return data;
+}
+
+bool CopySelectedLayer(CEditorContext& context)
+{
+    if (!CanEdit(context) || context.layers->GetSelected() == nullptr)
+        return false;
+    QGuiApplication::clipboard()->setMimeData(
+        LayerMimeData(*context.layers->GetSelected()).release());
+    return true;
+}
+
+bool CutSelectedLayer(CEditorContext& context)
+{
+    if (!CopySelectedLayer(context))
+        return false;
+    context.Push(std::make_unique<RemoveLayerCommand>(context, *context.layers->GetSelected()));
+    return true;
+}
+
+bool PasteLayer(CEditorContext& context)
+{
+    return PasteLayerFrom(context, QGuiApplication::clipboard()->mimeData());
+}
+
+bool PasteLayerFrom(CEditorContext& context, const QMimeData* data)
+{
+    const QString type = QString::fromLatin1(kLayerMimeType);
+    if (!CanEdit(context) || data == nullptr || !data->hasFormat(type))
+        return false;
+    std::unique_ptr<CObjectLayer> layer = ReadLayerItem(data->data(type));
+    if (!layer)
+        return false;
+    CObjectLayerList& layers = *context.layers;
+    const int refusal = layer->kind == KindVideo && layers.CountKind(KindVideo) > 0 ? 54
+                        : layer->kind == KindRss && layers.CountKind(KindRss) > 0   ? 55
+                                                                                    : 0;
+    if (refusal != 0)
+    {
+        context.GetPrompts().Notice(GetString(refusal));
+        return false;
+    }
+    // Inside the canvas first; then, while an identical layer lies there, a step down and right.
+    MoveOnCanvas(*layer, context, 0, 0);
+    for (int step = 0; step < layers.GetCount() && SamePlaceTaken(layers, *layer); ++step)
+    {
+        const Rect before = layer->display_rect;
+        MoveOnCanvas(*layer, context, kPasteOffset, kPasteOffset);
+        if (layer->display_rect == before)
+            break; // the corner of the canvas: no further place
+    }
+    layer->SetName(MakeLayerName(layer->kind, layers.NextNumber(layer->kind)));
+    context.Push(std::make_unique<AddLayerCommand>(context, std::move(layer)));
+    return true;
+}

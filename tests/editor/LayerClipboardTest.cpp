@@ -1,0 +1,116 @@
+#include "ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include "canvas/ObjectOperations.h"
+#include "editor/CEditorContext.h"
+#include "editor/LayerClipboard.h"
+#include "model/CObjectLayerList.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class LayerClipboardTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        prompts.reset();
+        EditorTest::SetUp();
+        prompts = std::make_unique<ScriptedPrompts>();
+        Context().mode = ModeTemplateDesign;
+    }
+
+    static CEditorContext& Context() { return GetEditorContext(); }
+    static CObjectLayerList& Layers() { return *Context().layers; }
+
+    static CObjectLayer* Add(std::int32_t kind, const Rect& templ)
+    {
+        AddLayerOfKind(Context(), kind);
+        CObjectLayer* layer = Layers().GetSelected();
+        layer->SetTemplateRect(templ, 1);
+        return layer;
+    }
+
+    std::unique_ptr<ScriptedPrompts> prompts;
+};
+
+TEST_F(LayerClipboardTest, APastedCopyStepsDownRightFromAnIdenticalLayer)
+{
+    CObjectLayer* source = Add(KindImageText, {300, 150, 900, 600});
+    source->SetDisplayRect(source->display_rect, 0, 1);
+    ASSERT_TRUE(CopySelectedLayer(Context()));
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasText());
+    ASSERT_TRUE(PasteLayer(Context()));
+    ASSERT_TRUE(PasteLayer(Context()));
+    ASSERT_EQ(Layers().GetCount(), 3);
+    const Rect d = source->display_rect;
+    EXPECT_EQ(Layers().GetAt(1)->display_rect, d.Offset(10, 10));
+    EXPECT_EQ(Layers().GetAt(2)->display_rect, d.Offset(20, 20));
+    EXPECT_EQ(Layers().GetAt(2)->template_rect.Width(), source->template_rect.Width());
+    EXPECT_EQ(Layers().GetAt(2)->objects->GetCount(), 2);
+    EXPECT_EQ(Layers().GetAt(2)->name, QStringLiteral("Image+Text 03"));
+    EXPECT_EQ(Layers().GetSelected(), Layers().GetAt(2));
+    Context().Undo();
+    EXPECT_EQ(Layers().GetCount(), 2);
+}
+
+TEST_F(LayerClipboardTest, CutIsOneStepAndPasteBringsTheLayerBackAtItsPlace)
+{
+    CObjectLayer* text = Add(KindText, {100, 100, 600, 300});
+    const Rect place = text->template_rect;
+    const int steps = Context().undo_stack->count();
+    ASSERT_TRUE(CutSelectedLayer(Context()));
+    EXPECT_EQ(Layers().GetCount(), 0);
+    EXPECT_EQ(Context().undo_stack->count(), steps + 1);
+    ASSERT_TRUE(PasteLayer(Context()));
+    EXPECT_EQ(Layers().GetAt(0)->template_rect, place);
+    EXPECT_EQ(Context().undo_stack->count(), steps + 2);
+}
+
+TEST_F(LayerClipboardTest, APasteIntoASmallerTemplateStaysOnTheCanvas)
+{
+    Add(KindText, {1400, 800, 1900, 1000});
+    ASSERT_TRUE(CopySelectedLayer(Context()));
+    // Another template: 1080 x 1920, a 405 x 720 canvas.
+    Context().layers->RemoveAll();
+    Context().ClearUndo();
+    Context().template_width = 1080;
+    Context().template_height = 1920;
+    Context().ComputeCanvasSize();
+    ASSERT_TRUE(PasteLayer(Context()));
+    const Rect& d = Layers().GetAt(0)->display_rect;
+    EXPECT_GE(d.left, 0);
+    EXPECT_LE(d.right, Context().canvas_width);
+    EXPECT_LE(d.bottom, Context().canvas_height);
+}
+
+TEST_F(LayerClipboardTest, ASecondVideoIsRefusedAndForeignTextIsIgnored)
+{
+    Add(KindVideo, {0, 0, 960, 540});
+    ASSERT_TRUE(CopySelectedLayer(Context()));
+    EXPECT_FALSE(PasteLayer(Context()));
+    EXPECT_EQ(prompts->log,
+              QStringList{"notice: Currently multiple video playback is not supported."});
+    QGuiApplication::clipboard()->setText(
+        QStringLiteral("<item><item_type>Text</item_type></item>"));
+    EXPECT_FALSE(PasteLayer(Context()));
+    auto garbage = std::make_unique<QMimeData>();
+    garbage->setData(QString::fromLatin1(kLayerMimeType), "not an item");
+    EXPECT_FALSE(PasteLayerFrom(Context(), garbage.get()));
+    EXPECT_EQ(Layers().GetCount(), 1);
+}
+
+TEST_F(LayerClipboardTest, OutsideTemplateDesignNothingHappens)
+{
+    Add(KindText, {100, 100, 600, 300});
+    Context().mode = ModeNone;
+    EXPECT_FALSE(CopySelectedLayer(Context()));
+    EXPECT_FALSE(CutSelectedLayer(Context()));
+    EXPECT_FALSE(PasteLayer(Context()));
+}
+} // namespace
