@@ -7,3 +7,9 @@ class QWidget;
 
 // The colour of one pixel of a widget as it paints itself now.
 QColor PixelOf(QWidget& widget, QPoint point);
+
+// A mouse move with no button held, at `point` of the widget (QtTest moves the cursor instead).
+void HoverAt(QWidget& widget, QPoint point);
+
+// A turn of the mouse wheel at `point` of the widget; 120 is one notch away from the user.
+void WheelAt(QWidget& widget, QPoint point, int angleDelta);

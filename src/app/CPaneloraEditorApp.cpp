@@ -2,7 +2,9 @@
 
 #include "SingleInstance.h"
 #include "canvas/CPaneloraEditorView.h"
+#include "canvas/CViewLayerWnd.h"
 #include "canvas/CViewTemplateWnd.h"
+#include "dialogs/CViewResourceWnd.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
 #include "editor/DataFolders.h"

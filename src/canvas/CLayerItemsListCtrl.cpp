@@ -1,0 +1,354 @@
+#include "CLayerItemsListCtrl.h"
+
+#include "canvas/ObjectOperations.h"
+#include "commands/LayerFlagCommand.h"
+#include "commands/MoveLayerCommand.h"
+#include "commands/SequenceCommand.h"
+#include "editor/CEditorContext.h"
+#include "model/CObjectLayerList.h"
+#include "render/DrawPrimitives.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QMutexLocker>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+
+namespace
+{
+// The ghost's middle follows the mouse.
+constexpr int kGhostHalf = 25;
+// The row is over the delete zone once the ghost's top is this far above the list's bottom.
+constexpr int kDeleteZoneAbove = 20;
+// The lock keeps this far from the row's right end, the kind chip this far from the lock.
+constexpr int kLockGap = 8;
+constexpr int kChipGap = 8;
+// The name stops this short of the kind chip.
+constexpr int kNameGap = 4;
+
+enum PictureId : int
+{
+    PictureLockedNormal = 158,
+    PictureLockedDisabled = 161,
+    PictureEyeVisible = 166,
+    PictureEyeHidden = 167,
+    PictureUnlockedDisabled = 175,
+};
+} // namespace
+
+CLayerItemsListCtrl::CLayerItemsListCtrl(CEditorContext& context, QWidget* parent)
+    : CScrollBarItemCtrl(parent), m_context(context)
+{
+    m_eyeVisible.LoadFromResource(PictureEyeVisible);
+    m_eyeHidden.LoadFromResource(PictureEyeHidden);
+    m_locked.LoadFromResource(PictureLockedNormal);
+    m_unlocked.LoadFromResource(PictureUnlockedDisabled);
+    m_lockDisabled.LoadFromResource(PictureLockedDisabled);
+    m_text.SetFont(16.0f, 0);
+    m_text.text_colour = 0;
+    m_text.text_alpha = 255;
+}
+
+CLayerItemsListCtrl::~CLayerItemsListCtrl() = default;
+
+std::int32_t CLayerItemsListCtrl::ToggledLock(const CObjectLayer& layer)
+{
+    return layer.locked == 0 && layer.kind != KindWallpaper ? 1 : 0;
+}
+
+void CLayerItemsListCtrl::CancelDrag()
+{
+    if (!m_dragging && m_draggedLayer == nullptr)
+        return;
+    m_dragging = false;
+    m_draggedLayer = nullptr;
+    m_dragY.reset();
+    RepaintPane();
+}
+
+void CLayerItemsListCtrl::ContentChanged()
+{
+    m_sequenceStale = true;
+}
+
+bool CLayerItemsListCtrl::IsOverDeleteZone() const
+{
+    return m_dragging && m_dragY && *m_dragY > height() - kDeleteZoneAbove;
+}
+
+int CLayerItemsListCtrl::RowCount() const
+{
+    return m_context.layers ? m_context.layers->GetCount() : 0;
+}
+
+bool CLayerItemsListCtrl::OnSequenceTab() const
+{
+    return m_context.layer_pane_tab == TabSequence;
+}
+
+const std::vector<int>& CLayerItemsListCtrl::SequenceOrder()
+{
+    const int count = RowCount();
+    if (!m_sequenceStale && static_cast<int>(m_sequence.size()) == count)
+        return m_sequence;
+    m_sequence.resize(static_cast<std::size_t>(count));
+    std::iota(m_sequence.begin(), m_sequence.end(), 0);
+    const CObjectLayerList& layers = *m_context.layers;
+    const auto byItemId = [&layers](int a, int b)
+    {
+        return layers.GetAt(a)->item_id < layers.GetAt(b)->item_id;
+    };
+    if (!std::is_sorted(m_sequence.begin(), m_sequence.end(), byItemId))
+        std::stable_sort(m_sequence.begin(), m_sequence.end(), byItemId);
+    m_sequenceStale = false;
+    return m_sequence;
+}
+
+CObjectLayer* CLayerItemsListCtrl::LayerOfRow(int row)
+{
+    const int count = RowCount();
+    if (row < 0 || row >= count)
+        return nullptr;
+    if (!OnSequenceTab())
+        return m_context.layers->GetAt(count - 1 - row);
+    return m_context.layers->GetAt(SequenceOrder()[static_cast<std::size_t>(row)]);
+}
+
+QRect CLayerItemsListCtrl::RowRect(int row, int width)
+{
+    return QRect(0, kTopMargin + row * kRowPitch, width, kRowHeight);
+}
+
+QRect CLayerItemsListCtrl::LockRect(int top) const
+{
+    return QRect(ClientRect().width() - kLockGap - kIconSize, top + kIconInset, kIconSize,
+                 kIconSize);
+}
+
+int CLayerItemsListCtrl::GetContentHeight()
+{
+    const QMutexLocker locker(&Lock());
+    const std::int64_t height = std::int64_t{RowCount()} * kRowPitch + kTopMargin;
+    return static_cast<int>(std::min<std::int64_t>(height, std::numeric_limits<int>::max()));
+}
+
+CLayerItemsListCtrl::Hit CLayerItemsListCtrl::HitTest(QPoint point)
+{
+    Hit hit;
+    if (!ClientRect().contains(point))
+        return hit;
+    // Content y below the top margin: the row under the mouse is the row drawn there.
+    const std::int64_t y = std::int64_t{point.y()} + ScrollPosition() - kTopMargin;
+    if (y < 0 || y % kRowPitch >= kRowHeight || y / kRowPitch >= RowCount())
+        return hit;
+    hit.row = static_cast<int>(y / kRowPitch);
+    const QPoint inRow(point.x(), static_cast<int>(y % kRowPitch));
+    hit.eye = QRect(kIconInset, kIconInset, kIconSize, kIconSize).contains(inRow);
+    hit.lock = LockRect(0).contains(inRow);
+    return hit;
+}
+
+void CLayerItemsListCtrl::SelectRow(int row, CObjectLayer* layer)
+{
+    CObjectLayerList& layers = *m_context.layers;
+    if (OnSequenceTab())
+        layers.Select(layer);
+    else
+        layers.SelectIndex(layers.GetCount() - 1 - row);
+}
+
+void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag)
+{
+    CObjectLayer* const layer = LayerOfRow(hit.row);
+    if (layer == nullptr)
+        return;
+    SelectRow(hit.row, layer);
+    if (hit.eye)
+    {
+        m_context.Push(std::make_unique<LayerFlagCommand>(
+            m_context, *layer, LayerFlagCommand::Flag::Visible, layer->visible != 0 ? 0 : 1));
+        return;
+    }
+    if (hit.lock)
+    {
+        const std::int32_t locked = ToggledLock(*layer);
+        if (locked != layer->locked)
+            m_context.Push(std::make_unique<LayerFlagCommand>(
+                m_context, *layer, LayerFlagCommand::Flag::Locked, locked));
+        return;
+    }
+    if (!startDrag)
+        return;
+    m_dragging = true;
+    m_draggedLayer = layer;
+    m_dragY.reset();
+    RepaintPane();
+}
+
+void CLayerItemsListCtrl::OnItemMouse(QMouseEvent& event)
+{
+    const QPoint point = event.position().toPoint();
+    switch (event.type())
+    {
+    case QEvent::MouseButtonPress:
+        if (event.button() == Qt::LeftButton && m_context.layers)
+            PressRow(HitTest(point), true);
+        return;
+    case QEvent::MouseButtonDblClick:
+    {
+        if (event.button() != Qt::LeftButton || !m_context.layers)
+            return;
+        // The second press of a quick double click on the eye or the lock toggles again.
+        const Hit hit = HitTest(point);
+        if (hit.eye || hit.lock)
+            PressRow(hit, false);
+        else if (hit.row >= 0)
+            EditObjectProperties(m_context);
+        return;
+    }
+    case QEvent::MouseMove:
+        if (!m_dragging)
+            return;
+        // The button came up where the list could not see it: the drag is over.
+        if (!(event.buttons() & Qt::LeftButton))
+        {
+            CancelDrag();
+            return;
+        }
+        m_dragY = point.y() - kGhostHalf;
+        RepaintPane();
+        return;
+    case QEvent::MouseButtonRelease:
+        if (event.button() == Qt::LeftButton && m_dragging)
+            Drop(point);
+        return;
+    default:
+        return;
+    }
+}
+
+void CLayerItemsListCtrl::Drop(QPoint point)
+{
+    CObjectLayer* const layer = m_draggedLayer;
+    m_dragging = false;
+    m_draggedLayer = nullptr;
+    m_dragY.reset();
+    RepaintPane();
+    if (!m_context.layers || m_context.layers->IndexOf(layer) < 0)
+        return;
+    // The release point decides, whatever the last paint showed.
+    if (point.y() - kGhostHalf > height() - kDeleteZoneAbove)
+    {
+        DeleteObject(m_context, layer);
+        return;
+    }
+    CObjectLayerList& layers = *m_context.layers;
+    const int count = layers.GetCount();
+    // The gap nearest the release point: below a row's middle is the gap after it.
+    const std::int64_t y = std::int64_t{point.y()} + ScrollPosition() - kTopMargin;
+    const std::int64_t below = y < 0 ? 0 : y / kRowPitch + (y % kRowPitch > kGhostHalf ? 1 : 0);
+    const int slot = static_cast<int>(std::clamp<std::int64_t>(below, 0, count));
+    if (OnSequenceTab())
+    {
+        m_context.Push(std::make_unique<SequenceCommand>(m_context, *layer, slot));
+        return;
+    }
+    // Rows run from the top layer down: the gap before row `slot` lies before list position
+    // count − slot. The gaps on either side of the layer leave it where it is.
+    const int from = layers.IndexOf(layer);
+    const int to = count - slot;
+    if (to != from && to != from + 1)
+        m_context.Push(std::make_unique<MoveLayerCommand>(m_context, from, to));
+}
+
+void CLayerItemsListCtrl::DrawItems(QPainter& dc, const QRect& visible)
+{
+    const int count = RowCount();
+    if (count == 0)
+        return;
+    const int first = std::max(0, (visible.top() - kTopMargin) / kRowPitch);
+    const int last = std::min(count - 1, (visible.bottom() - kTopMargin) / kRowPitch);
+    const CObjectLayer* const selected = m_context.layers->GetSelected();
+    const int width = ClientRect().width();
+    for (int row = first; row <= last; ++row)
+    {
+        if (const CObjectLayer* layer = LayerOfRow(row))
+            DrawRow(dc, *layer, RowRect(row, width).top(), width, layer == selected, 255, false);
+    }
+}
+
+void CLayerItemsListCtrl::DrawRow(QPainter& dc, const CObjectLayer& layer, int top, int width,
+                                  bool selected, int alpha, bool ghost)
+{
+    const int grey = ghost ? 1 : 0;
+    FillRectDC(&dc, kRowFill, 0, top, width, kRowHeight, alpha);
+    if (selected)
+        FrameRectDC(&dc, kSelectionFrame, 0, top, width - 1, kRowHeight, 2.0f, 255);
+
+    CGdipImgHelper& eye = layer.visible != 0 ? m_eyeVisible : m_eyeHidden;
+    eye.picture_alpha = alpha;
+    eye.DrawImage(&dc, kIconInset, top + kIconInset, kIconSize, kIconSize, grey);
+    eye.picture_alpha = 255;
+
+    const QRect lock = LockRect(top);
+    const int chipLeft = lock.left() - kChipGap - kKindChipSize;
+    dc.save();
+    dc.setClipRect(QRect(kNameLeft, top, std::max(chipLeft - kNameGap - kNameLeft, 0), kRowHeight),
+                   Qt::IntersectClip);
+    m_text.text_alpha = alpha;
+    m_text.DrawTextToDC(&dc, layer.name, Rect{kNameLeft, top, width, top + kRowHeight},
+                        TextVerticalCentre | TextSingleLine);
+    m_text.text_alpha = 255;
+    dc.restore();
+
+    // The chip is a small copy of the layer's box on the canvas.
+    const int chipTop = top + (kRowHeight - kKindChipSize) / 2;
+    FillRectDC(&dc, KindColor(layer.kind), chipLeft, chipTop, kKindChipSize, kKindChipSize, alpha);
+    FrameRectDC(&dc, 0, chipLeft, chipTop, kKindChipSize - 1, kKindChipSize - 1, 1.0f, alpha);
+
+    // A Wallpaper can never be locked: its lock shows closed and greyed.
+    CGdipImgHelper& padlock = layer.kind == KindWallpaper ? m_lockDisabled
+                              : layer.locked != 0         ? m_locked
+                                                          : m_unlocked;
+    padlock.picture_alpha = alpha;
+    padlock.DrawImage(&dc, lock.left(), lock.top(), kIconSize, kIconSize, grey);
+    padlock.picture_alpha = 255;
+}
+
+void CLayerItemsListCtrl::PaintDragGhost(QPainter& paneDc)
+{
+    if (!m_dragging || !m_dragY || !m_context.layers ||
+        m_context.layers->IndexOf(m_draggedLayer) < 0)
+        return;
+    const int y = std::clamp(*m_dragY, -kGhostHalf, height() - kTopMargin);
+    paneDc.save();
+    paneDc.translate(geometry().x(), 0);
+    DrawRow(paneDc, *m_draggedLayer, geometry().y() + y, ClientRect().width(), false, kGhostAlpha,
+            true);
+    paneDc.restore();
+}
+
+void CLayerItemsListCtrl::changeEvent(QEvent* event)
+{
+    CScrollBarItemCtrl::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        CancelDrag();
+}
+
+void CLayerItemsListCtrl::hideEvent(QHideEvent* event)
+{
+    CScrollBarItemCtrl::hideEvent(event);
+    CancelDrag();
+}
+
+void CLayerItemsListCtrl::RepaintPane()
+{
+    if (QWidget* const pane = parentWidget())
+        pane->update();
+    else
+        update();
+}

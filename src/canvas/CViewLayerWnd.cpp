@@ -1,0 +1,347 @@
+#include "CViewLayerWnd.h"
+
+#include "canvas/CLayerItemsListCtrl.h"
+#include "canvas/ObjectOperations.h"
+#include "commands/LayerFlagCommand.h"
+#include "dialogs/PaneMetrics.h"
+#include "editor/CEditorContext.h"
+#include "editor/Settings.h"
+#include "model/CObjectLayerList.h"
+#include "render/CMemDC.h"
+#include "render/DrawPrimitives.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegularExpressionValidator>
+
+#include <algorithm>
+
+namespace
+{
+constexpr COLORREF kPaneFill = 0xE1E1E1;  // RGB(225, 225, 225)
+constexpr COLORREF kBoxFill = 0xFFFFFF;   // white
+constexpr COLORREF kBoxFrame = 0xB89D7F;  // RGB(127, 157, 184)
+constexpr COLORREF kSeparator = 0x838B8B; // RGB(139, 139, 131)
+constexpr int kSeparatorAlpha = 127;
+constexpr int kListTop = 70;
+// The buttons stand 35 pixels above the foot of the pane; the list ends 5 pixels above them.
+constexpr int kButtonsAbove = 35;
+constexpr int kListEndsAbove = 40;
+constexpr int kButtonSize = 30;
+// The list is placed 4 pixels narrower than the pane.
+constexpr int kListNarrower = 4;
+
+// The UI strings of the captions.
+constexpr int kStringLayer = 28;
+constexpr int kStringSequence = 30;
+constexpr int kStringOpacity = 47;
+
+enum PictureState : int
+{
+    StateNormal = 0,
+    StateHover = 1,
+    StatePressed = 2,
+    StateDisabled = 3,
+};
+
+constexpr std::array kButtons = {CViewLayerWnd::ControlTabLayer, CViewLayerWnd::ControlTabSequence,
+                                 CViewLayerWnd::ControlLock, CViewLayerWnd::ControlDelete};
+
+Rect ToRect(const QRect& rect)
+{
+    return Rect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+void DrawPicture(QPainter& dc, const CGdipImgHelper& picture, const QRect& rect)
+{
+    picture.DrawImage(&dc, rect.x(), rect.y(), rect.width(), rect.height(), 0);
+}
+} // namespace
+
+CViewLayerWnd::Layout CViewLayerWnd::ComputeLayout(QSize mainClient, int captionHeight)
+{
+    const int W = mainClient.width();
+    const int H = mainClient.height();
+    Layout layout;
+    layout.frame_position = QPoint(W - H * 20 / 600 - kWidth, H * 20 / 600);
+    layout.view_size = QSize(kWidth, std::max(H * 540 / 600 - CaptionAllowance(captionHeight), 0));
+    return layout;
+}
+
+std::optional<int> CViewLayerWnd::ParseOpacity(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    if (!digits.match(text).hasMatch())
+        return std::nullopt;
+    const int value = text.toInt();
+    if (value > 100)
+        return std::nullopt;
+    return value;
+}
+
+CViewLayerWnd::CViewLayerWnd(CEditorContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+
+    LoadSet(m_tabCurrent, {168, 169, 168, 168});
+    LoadSet(m_tabOther, {170, 171, 170, 170});
+    LoadSet(m_unlockedButton, {172, 173, 174, 175});
+    LoadSet(m_lockedButton, {158, 159, 160, 161});
+    LoadSet(m_deleteButton, {162, 163, 164, 165});
+    m_captionText.SetFont(16.0f, 0);
+    m_captionText.text_colour = 0;
+    m_captionText.text_alpha = 255;
+
+    m_list = new CLayerItemsListCtrl(m_context, this);
+    m_opacity = new QLineEdit(this);
+    m_opacity->setFrame(false);
+    m_opacity->setTextMargins(2, 0, 0, 0);
+    // Digits only; whether they make an opacity is decided when they change.
+    m_opacity->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_opacity));
+    EnsureTahomaFont();
+    m_opacity->setFont(QFont(QStringLiteral("Tahoma"), 11));
+    connect(m_opacity, &QLineEdit::textEdited, this, &CViewLayerWnd::OpacityEdited);
+    connect(m_opacity, &QLineEdit::editingFinished, this, &CViewLayerWnd::ShowOpacity);
+
+    m_context.layer_view = this;
+    setFixedSize(ComputeLayout(MainClientSize(m_context), PaneCaptionHeight()).view_size);
+    LayOut();
+    ShowOpacity();
+}
+
+CViewLayerWnd::~CViewLayerWnd()
+{
+    // The box loses its focus while the children go, after this view has stopped being one.
+    m_opacity->disconnect(this);
+    if (m_context.layer_view == this)
+        m_context.layer_view = nullptr;
+}
+
+void CViewLayerWnd::LoadSet(PictureSet& set, std::array<int, 4> ids)
+{
+    for (std::size_t i = 0; i < set.size(); ++i)
+        set[i].LoadFromResource(ids[i]);
+}
+
+void CViewLayerWnd::OnInitialUpdate()
+{
+    const Layout layout = ComputeLayout(MainClientSize(m_context), PaneCaptionHeight());
+    setFixedSize(layout.view_size);
+    if (m_context.layer_frame != nullptr)
+    {
+        m_context.layer_frame->SetPaneCaption(QString());
+        m_context.layer_frame->PlacePane(layout.frame_position);
+    }
+    LayOut();
+    ShowOpacity();
+    InvalidateView();
+}
+
+void CViewLayerWnd::LayOut()
+{
+    const int w = width();
+    const int l = height();
+    m_rects[ControlTabLayer] = QRect(0, 0, 150, 30);
+    m_rects[ControlTabSequence] = QRect(150, 0, 150, 30);
+    m_rects[ControlOpacityLabel] = QRect(5, 35, 75, 30);
+    m_rects[ControlOpacityBox] = QRect(80, 39, 75, 24);
+    m_rects[ControlList] = QRect(0, kListTop, w, std::max(l - kListEndsAbove - kListTop, 0));
+    m_rects[ControlLock] = QRect(5, l - kButtonsAbove, kButtonSize, kButtonSize);
+    m_rects[ControlDelete] = QRect(40, l - kButtonsAbove, kButtonSize, kButtonSize);
+    // The box draws inside the frame the pane paints around it.
+    m_opacity->setGeometry(m_rects[ControlOpacityBox].adjusted(1, 1, -1, -1));
+    const QRect list = m_rects[ControlList];
+    m_list->Place(list.x(), list.y(), std::max(list.width() - kListNarrower, 0), list.height());
+}
+
+void CViewLayerWnd::InvalidateView()
+{
+    m_list->ContentChanged();
+    // Never over what the user is typing.
+    if (!m_opacity->hasFocus() || !m_opacity->isModified())
+        ShowOpacity();
+    update();
+}
+
+void CViewLayerWnd::CancelGesture()
+{
+    m_list->CancelDrag();
+    m_pressed = -1;
+    SetButtonStates(-1, StateNormal);
+}
+
+void CViewLayerWnd::ShowOpacity()
+{
+    const QString text = QString::number(m_context.layer_alpha);
+    if (m_opacity->text() != text)
+        m_opacity->setText(text);
+    m_opacity->setModified(false);
+}
+
+void CViewLayerWnd::OpacityEdited(const QString& text)
+{
+    const std::optional<int> value = ParseOpacity(text);
+    if (!value || *value == m_context.layer_alpha)
+        return;
+    m_context.layer_alpha = *value;
+    WriteRegDword(QStringLiteral("LayerAlpha"), static_cast<std::uint32_t>(*value));
+    m_context.InvalidateCanvasView();
+}
+
+void CViewLayerWnd::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    CMemDC dc(painter, event->rect());
+    const CObjectLayer* const selected =
+        m_context.layers ? m_context.layers->GetSelected() : nullptr;
+
+    m_list->UpdateScroll();
+    FillRectDC(&dc, kPaneFill, 0, 0, width(), height(), 255);
+
+    for (const int tab : {ControlTabLayer, ControlTabSequence})
+    {
+        const PictureSet& set = tab == m_context.layer_pane_tab ? m_tabCurrent : m_tabOther;
+        DrawPicture(dc, set[static_cast<std::size_t>(ButtonState(tab))], ControlRect(tab));
+        m_captionText.DrawTextToDC(
+            &dc, GetString(tab == ControlTabLayer ? kStringLayer : kStringSequence),
+            ToRect(ControlRect(tab)), TextCentre | TextVerticalCentre | TextSingleLine);
+    }
+    m_captionText.DrawTextToDC(&dc, GetString(kStringOpacity),
+                               ToRect(ControlRect(ControlOpacityLabel)),
+                               TextVerticalCentre | TextSingleLine);
+
+    const QRect box = ControlRect(ControlOpacityBox);
+    FillRectDC(&dc, kBoxFill, box.x(), box.y(), box.width() - 1, box.height() - 1, 255);
+    FrameRectDC(&dc, kBoxFrame, box.x(), box.y(), box.width() - 1, box.height() - 1, 1.0f, 255);
+
+    m_list->PaintItems(&dc);
+
+    const QRect list = ControlRect(ControlList);
+    DrawLineDC(&dc, kSeparator, 0, list.top(), width(), list.top(), 2.0f, kSeparatorAlpha);
+    DrawLineDC(&dc, kSeparator, 0, list.bottom() + 1, width(), list.bottom() + 1, 2.0f,
+               kSeparatorAlpha);
+
+    m_list->PaintDragGhost(dc);
+
+    // The buttons go over the ghost: while a row is dragged onto it, the delete button shows
+    // pressed in full.
+    const CGdipImgHelper* lock = &m_lockedButton[StateDisabled];
+    if (selected != nullptr)
+    {
+        const PictureSet& set = selected->locked != 0 || selected->kind == KindWallpaper
+                                    ? m_lockedButton
+                                    : m_unlockedButton;
+        lock = &set[static_cast<std::size_t>(ButtonState(ControlLock))];
+    }
+    DrawPicture(dc, *lock, ControlRect(ControlLock));
+
+    const CGdipImgHelper* bin = &m_deleteButton[StateDisabled];
+    if (m_list->IsOverDeleteZone())
+        bin = &m_deleteButton[StatePressed];
+    else if (selected != nullptr)
+        bin = &m_deleteButton[static_cast<std::size_t>(ButtonState(ControlDelete))];
+    DrawPicture(dc, *bin, ControlRect(ControlDelete));
+}
+
+void CViewLayerWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    LayOut();
+}
+
+int CViewLayerWnd::ButtonAt(QPoint point) const
+{
+    for (const int control : kButtons)
+    {
+        if (ControlRect(control).contains(point))
+            return control;
+    }
+    return -1;
+}
+
+void CViewLayerWnd::SetButtonStates(int hit, int state)
+{
+    for (const int control : kButtons)
+    {
+        int& current = m_states[static_cast<std::size_t>(control)];
+        const int wanted = control == hit ? state : StateNormal;
+        if (current == wanted)
+            continue;
+        current = wanted;
+        update(ControlRect(control));
+    }
+}
+
+void CViewLayerWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int hit = ButtonAt(event->position().toPoint());
+    m_pressed = hit;
+    SetButtonStates(hit, StatePressed);
+}
+
+void CViewLayerWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    SetButtonStates(ButtonAt(event->position().toPoint()), StateHover);
+}
+
+void CViewLayerWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int hit = ButtonAt(event->position().toPoint());
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    if (hit >= 0 && hit == pressed)
+        RunButton(hit);
+    SetButtonStates(hit, StateHover);
+}
+
+void CViewLayerWnd::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_pressed < 0)
+        SetButtonStates(-1, StateNormal);
+}
+
+void CViewLayerWnd::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_context.main_frame != nullptr)
+        m_context.main_frame->RefreshMenuTexts();
+}
+
+void CViewLayerWnd::RunButton(int control)
+{
+    switch (control)
+    {
+    case ControlTabLayer:
+    case ControlTabSequence:
+        m_context.layer_pane_tab = control == ControlTabLayer ? TabLayer : TabSequence;
+        InvalidateView();
+        return;
+    case ControlLock:
+    {
+        CObjectLayer* const selected = m_context.layers ? m_context.layers->GetSelected() : nullptr;
+        if (selected == nullptr)
+            return;
+        const std::int32_t locked = CLayerItemsListCtrl::ToggledLock(*selected);
+        if (locked != selected->locked)
+            m_context.Push(std::make_unique<LayerFlagCommand>(
+                m_context, *selected, LayerFlagCommand::Flag::Locked, locked));
+        return;
+    }
+    case ControlDelete:
+        DeleteSelectedObject(m_context);
+        return;
+    default:
+        return;
+    }
+}

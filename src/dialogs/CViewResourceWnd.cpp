@@ -1,0 +1,216 @@
+#include "CViewResourceWnd.h"
+
+#include "canvas/ObjectOperations.h"
+#include "dialogs/PaneMetrics.h"
+#include "editor/CEditorContext.h"
+#include "model/ObjectKind.h"
+#include "render/CMemDC.h"
+#include "render/DrawPrimitives.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+namespace
+{
+constexpr COLORREF kPaneFill = 0xE1E1E1; // RGB(225, 225, 225)
+constexpr int kMargin = 10;
+// The pictures' proportion.
+constexpr int kPictureWidth = 152;
+constexpr int kPictureHeight = 105;
+// The pane's caption.
+constexpr int kStringResource = 29;
+// The first kind name (Wallpaper); the others follow in kind order.
+constexpr int kStringFirstKind = 6;
+
+enum PictureState : int
+{
+    StateNormal = 0,
+    StateHover = 1,
+    StatePressed = 2,
+};
+
+// The pictures of button k: normal, hover, pressed. Button k adds kind k + 1.
+constexpr std::array<std::array<int, 3>, CViewResourceWnd::kButtonCount> kPictureIds = {{
+    {156, 155, 157}, // Wallpaper
+    {141, 140, 142}, // Image
+    {150, 149, 151}, // Text
+    {144, 143, 145}, // Image+Text
+    {153, 152, 154}, // Video
+    {147, 146, 148}, // RSS
+}};
+
+Rect ToRect(const QRect& rect)
+{
+    return Rect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+} // namespace
+
+CViewResourceWnd::Layout CViewResourceWnd::ComputeLayout(QSize mainClient, int captionHeight)
+{
+    const int cw = mainClient.width();
+    const int ch = mainClient.height();
+    Layout layout;
+    layout.pane_height = ((cw * 720) / 1024) * 100 / 750;
+    const int caption = CaptionAllowance(captionHeight);
+    layout.button_height = std::max(layout.pane_height - caption - 2 * kMargin, 0);
+    layout.button_width = layout.button_height * kPictureWidth / kPictureHeight;
+    layout.pane_width = kButtonCount * layout.button_width + 80;
+    layout.frame_position = QPoint(cw * 30 / 1024, ch * 460 / 600);
+    layout.view_size = QSize(layout.pane_width, std::max(layout.pane_height - caption, 0));
+    return layout;
+}
+
+CViewResourceWnd::CViewResourceWnd(CEditorContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    for (std::size_t button = 0; button < kPictureIds.size(); ++button)
+    {
+        for (std::size_t state = 0; state < 3; ++state)
+            m_pictures[button * 3 + state].LoadFromResource(kPictureIds[button][state]);
+    }
+    m_label.SetFont(18.0f, 0);
+    m_label.text_colour = 0;
+    m_label.text_alpha = 255;
+    m_context.resource_view = this;
+    LayOut(ComputeLayout(MainClientSize(m_context), PaneCaptionHeight()));
+}
+
+CViewResourceWnd::~CViewResourceWnd()
+{
+    if (m_context.resource_view == this)
+        m_context.resource_view = nullptr;
+}
+
+void CViewResourceWnd::OnInitialUpdate()
+{
+    const Layout layout = ComputeLayout(MainClientSize(m_context), PaneCaptionHeight());
+    if (m_context.resource_frame != nullptr)
+        m_context.resource_frame->SetPaneCaption(GetString(kStringResource));
+    else if (isWindow())
+        setWindowTitle(GetString(kStringResource));
+    LayOut(layout);
+    if (m_context.resource_frame != nullptr)
+        m_context.resource_frame->PlacePane(layout.frame_position);
+    update();
+}
+
+void CViewResourceWnd::LayOut(const Layout& layout)
+{
+    m_buttonWidth = layout.button_width;
+    m_buttonHeight = layout.button_height;
+    setFixedSize(layout.view_size);
+    int x = kMargin;
+    for (QRect& button : m_buttons)
+    {
+        button = QRect(x, kMargin, m_buttonWidth, m_buttonHeight);
+        x += m_buttonWidth + kMargin;
+    }
+}
+
+void CViewResourceWnd::InvalidateView()
+{
+    update();
+}
+
+void CViewResourceWnd::CancelGesture()
+{
+    m_pressed = -1;
+    SetButtonStates(-1, StateNormal);
+}
+
+void CViewResourceWnd::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    CMemDC dc(painter, event->rect());
+    FillRectDC(&dc, kPaneFill, 0, 0, width(), height(), 255);
+    for (int button = 0; button < kButtonCount; ++button)
+    {
+        const QRect rect = ButtonRect(button);
+        const auto index = static_cast<std::size_t>(button * 3 + ButtonState(button));
+        m_pictures[index].DrawImage(&dc, rect.x(), rect.y(), rect.width(), rect.height(), 0);
+        m_label.DrawTextToDC(&dc, GetString(kStringFirstKind + button), ToRect(rect),
+                             TextCentre | TextVerticalCentre | TextSingleLine);
+    }
+}
+
+int CViewResourceWnd::ButtonAt(QPoint point) const
+{
+    for (int button = 0; button < kButtonCount; ++button)
+    {
+        if (ButtonRect(button).contains(point))
+            return button;
+    }
+    return -1;
+}
+
+void CViewResourceWnd::SetButtonStates(int hit, int state)
+{
+    for (int button = 0; button < kButtonCount; ++button)
+    {
+        int& current = m_states[static_cast<std::size_t>(button)];
+        const int wanted = button == hit ? state : StateNormal;
+        if (current == wanted)
+            continue;
+        current = wanted;
+        if (!ButtonRect(button).isEmpty())
+            update(ButtonRect(button));
+    }
+}
+
+void CViewResourceWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int hit = ButtonAt(event->position().toPoint());
+    m_pressed = hit;
+    SetButtonStates(hit, StatePressed);
+}
+
+void CViewResourceWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    SetButtonStates(ButtonAt(event->position().toPoint()), StateHover);
+}
+
+void CViewResourceWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int hit = ButtonAt(event->position().toPoint());
+    const int pressed = m_pressed;
+    m_pressed = -1;
+    if (hit >= 0 && hit == pressed)
+        AddLayerOfKind(m_context, KindWallpaper + hit);
+    SetButtonStates(hit, StateHover);
+}
+
+void CViewResourceWnd::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (m_pressed < 0)
+        SetButtonStates(-1, StateNormal);
+}
+
+void CViewResourceWnd::keyPressEvent(QKeyEvent* event)
+{
+    // Enter does nothing here: it never clicks a button.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+    {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CViewResourceWnd::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_context.main_frame != nullptr)
+        m_context.main_frame->RefreshMenuTexts();
+}
