@@ -90,6 +90,17 @@ LayerNumbering LayerNumbering::Of(const CObjectLayerList& layers)
     return numbering;
 }
 
+LayerNumbering LayerNumbering::From(std::vector<CObjectLayer*> layers,
+                                    std::vector<std::int32_t> itemIds,
+                                    std::vector<std::int32_t> zOrders)
+{
+    LayerNumbering numbering;
+    numbering.m_entries.reserve(layers.size());
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        numbering.m_entries.push_back({layers[i], itemIds[i], zOrders[i]});
+    return numbering;
+}
+
 void LayerNumbering::Restore() const
 {
     for (const Entry& entry : m_entries)

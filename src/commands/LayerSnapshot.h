@@ -37,6 +37,9 @@ class LayerNumbering
 {
 public:
     static LayerNumbering Of(const CObjectLayerList& layers);
+    // From numbers already known, list order: entry i is the list's layer i.
+    static LayerNumbering From(std::vector<CObjectLayer*> layers, std::vector<std::int32_t> itemIds,
+                               std::vector<std::int32_t> zOrders);
     void Restore() const;
     bool operator==(const LayerNumbering& other) const = default;
 
