@@ -4,9 +4,11 @@
 #include "CChildFrame.h"
 #include "CEditorContext.h"
 #include "CPaneFrame.h"
+#include "LayerClipboard.h"
 #include "PaneOperations.h"
 #include "Settings.h"
 #include "TemplateCommands.h"
+#include "model/CObjectLayerList.h"
 #include "resources/ApplicationIconArtwork.h"
 #include "strings/CStringRSCHelper.h"
 
@@ -145,6 +147,12 @@ void CMainFrame::BuildMenus()
     AddCommand(
         CommandRedo, [&c] { c.Redo(); },
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    AddCommand(CommandCut, [&c] { CutSelectedLayer(c); },
+               {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    AddCommand(CommandCopy, [&c] { CopySelectedLayer(c); },
+               {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    AddCommand(CommandPaste, [&c] { PasteLayer(c); },
+               {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
     AddCommand(CommandTemplateWindow, [&c] { TogglePane(c, Pane::Template); })->setCheckable(true);
     AddCommand(CommandLayerWindow, [&c] { TogglePane(c, Pane::Layer); })->setCheckable(true);
     AddCommand(CommandResourceWindow, [&c] { TogglePane(c, Pane::Resource); })->setCheckable(true);
@@ -179,6 +187,8 @@ void CMainFrame::BuildMenus()
         {Action(CommandTemplateDesign), Action(CommandSlideCreation), Action(CommandContentsEdit)});
     m_editMenu->addSeparator();
     m_editMenu->addActions({Action(CommandUndo), Action(CommandRedo)});
+    m_editMenu->addSeparator();
+    m_editMenu->addActions({Action(CommandCut), Action(CommandCopy), Action(CommandPaste)});
     m_viewMenu = menu();
     m_viewMenu->addActions(
         {Action(CommandTemplateWindow), Action(CommandLayerWindow), Action(CommandResourceWindow)});
@@ -249,6 +259,7 @@ void CMainFrame::UpdateCommands()
         bool checked;
     };
     const QUndoStack* stack = c.undo_stack.get();
+    const bool selected = c.layers && c.layers->GetSelected() != nullptr;
     const Rule rules[] = {
         {CommandNew, 38, design || contents, false},
         {CommandOpen, 39, true, false},
@@ -262,6 +273,9 @@ void CMainFrame::UpdateCommands()
         {CommandContentsEdit, 46, false, contents},
         {CommandUndo, 102, stack != nullptr && stack->canUndo(), false},
         {CommandRedo, 103, stack != nullptr && stack->canRedo(), false},
+        {CommandCut, 114, design && selected, false},
+        {CommandCopy, 115, design && selected, false},
+        {CommandPaste, 116, design && c.layers != nullptr, false},
         {CommandTemplateWindow, 23, !contents, IsPaneChecked(c, Pane::Template)},
         {CommandLayerWindow, 24, !contents, IsPaneChecked(c, Pane::Layer)},
         {CommandResourceWindow, 25, !contents, IsPaneChecked(c, Pane::Resource)},
@@ -270,6 +284,7 @@ void CMainFrame::UpdateCommands()
         {CommandChinese, 0, false, c.language == LanguageChinese},
         {CommandJapanese, 0, true, c.language == LanguageJapanese},
     };
+    m_recentMenu->menuAction()->setText(GetString(111));
     for (const Rule& rule : rules)
     {
         QAction* action = Action(rule.id);
@@ -278,6 +293,31 @@ void CMainFrame::UpdateCommands()
         action->setEnabled(rule.enabled);
         if (action->isCheckable())
             action->setChecked(rule.checked);
+    }
+}
+
+void CMainFrame::FillRecentMenu()
+{
+    m_recentMenu->clear();
+    const QStringList paths = ReadRecentTemplates();
+    if (paths.isEmpty())
+    {
+        m_recentMenu->addAction(GetString(112))->setEnabled(false);
+        return;
+    }
+    for (qsizetype i = 0; i < paths.size(); ++i)
+    {
+        const QString path = paths[i];
+        QAction* action = m_recentMenu->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        action->setToolTip(path);
+        action->setData(path);
+        connect(action, &QAction::triggered, this,
+                [this, path]
+                {
+                    OpenRecentTemplate(m_context, path);
+                    UpdateCommands();
+                });
     }
 }
 

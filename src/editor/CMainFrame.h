@@ -29,6 +29,9 @@ enum MainCommandId : int
     CommandContentsEdit = 32776,
     CommandUndo = 57643,
     CommandRedo = 57644,
+    CommandCut = 57635,
+    CommandCopy = 57634,
+    CommandPaste = 57637,
     CommandTemplateWindow = 32777,
     CommandLayerWindow = 32779,
     CommandResourceWindow = 32778,
@@ -103,6 +106,13 @@ private:
     void ShowMenuFor(QMdiSubWindow* active);
     void RegisterPaneFactories();
     void ShowAbout();
+    // The Recent Templates submenu, made afresh from the stored list.
+    void FillRecentMenu();
+
+public:
+    QMenu& RecentMenu() const { return *m_recentMenu; }
+
+private:
     QString CaptionOfTemplate() const;
 
     CEditorContext& m_context;
@@ -112,6 +122,7 @@ private:
     std::map<int, QAction*> m_actions;
     // The menus of the full and the short menu bar; the bar shows one set at a time.
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_recentMenu = nullptr;
     QMenu* m_editMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_languageMenu = nullptr;

@@ -12,6 +12,9 @@ namespace
 const QString kLanguageValue = QStringLiteral("LANG");
 const QString kRecentBrowseValue = QStringLiteral("RecentBrowse");
 const QString kLayerAlphaValue = QStringLiteral("LayerAlpha");
+const QString kRecentTemplatesValue = QStringLiteral("RecentTemplates");
+
+void WriteRecentTemplates(const QStringList& paths);
 
 std::unique_ptr<QSettings> OpenStore(SettingsScope scope)
 {
@@ -110,3 +113,40 @@ void WriteRecentBrowse(const QString& folder)
 {
     WriteRegString(kRecentBrowseValue, folder);
 }
+
+QStringList ReadRecentTemplates()
+{
+    const std::unique_ptr<QSettings> store = OpenStore(SettingsScope::CurrentUser);
+    QStringList paths;
+    for (const QString& path : store->value(kRecentTemplatesValue).toStringList())
+    {
+        if (!path.isEmpty() && !paths.contains(path) && paths.size() < kRecentTemplateCount)
+            paths << path;
+    }
+    return paths;
+}
+
+void NoteRecentTemplate(const QString& path)
+{
+    QStringList paths = ReadRecentTemplates();
+    paths.removeAll(path);
+    paths.prepend(path);
+    while (paths.size() > kRecentTemplateCount)
+        paths.removeLast();
+    WriteRecentTemplates(paths);
+}
+
+void ForgetRecentTemplate(const QString& path)
+{
+    QStringList paths = ReadRecentTemplates();
+    if (paths.removeAll(path) > 0)
+        WriteRecentTemplates(paths);
+}
+
+namespace
+{
+void WriteRecentTemplates(const QStringList& paths)
+{
+    WriteValue(kRecentTemplatesValue, paths);
+}
+} // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -40,3 +41,11 @@ std::int32_t ReadLayerAlpha();
 // RecentBrowse when it names an existing folder, otherwise the template folder.
 QString ReadRecentBrowse();
 void WriteRecentBrowse(const QString& folder);
+
+// The templates most recently opened or saved, newest first; at most kRecentTemplateCount, stored
+// per user as RecentTemplates.
+constexpr int kRecentTemplateCount = 4;
+QStringList ReadRecentTemplates();
+// Puts the path first in the list (once), dropping the oldest beyond the count.
+void NoteRecentTemplate(const QString& path);
+void ForgetRecentTemplate(const QString& path);

@@ -167,6 +167,19 @@ void OpenTemplateFromLibrary(CEditorContext& context)
         OpenTemplateAt(context, path);
 }
 
+void OpenRecentTemplate(CEditorContext& context, const QString& path)
+{
+    if (context.mode != ModeTemplateDesign || !AskToSave(context))
+        return;
+    if (GetPathKind(path) != PathKind::File)
+    {
+        ForgetRecentTemplate(path);
+        context.GetPrompts().Notice(GetString(33));
+        return;
+    }
+    OpenTemplateAt(context, path);
+}
+
 bool OpenTemplateAt(CEditorContext& context, const QString& path)
 {
     if (context.mode != ModeTemplateDesign || !context.layers)
@@ -198,6 +211,7 @@ bool OpenTemplateAt(CEditorContext& context, const QString& path)
     // Sequence numbers from a file may repeat or leave gaps; the order they give is kept.
     context.layers->Renumber();
     context.template_path = path;
+    NoteRecentTemplate(path);
     if (context.template_width != before.width || context.template_height != before.height)
         RelayoutCanvas(context);
     context.RepaintLayerViews();
@@ -225,6 +239,7 @@ bool SaveTemplate(CEditorContext& context)
         return false;
     }
     context.MarkSaved();
+    NoteRecentTemplate(context.template_path);
     TellMainFrame(context);
     return true;
 }

@@ -22,6 +22,10 @@ void OpenTemplate(CEditorContext& context);
 // Chooses a template from the library of saved templates (the gallery) and opens it as Open does.
 void OpenTemplateFromLibrary(CEditorContext& context);
 
+// Opens a template of the recent list as Open does; a file that is no longer there gives the
+// notice "Failed to open Template." and leaves the list.
+void OpenRecentTemplate(CEditorContext& context, const QString& path);
+
 // Opens the template at `path` (no save question): read into a fresh template and swapped in
 // only when the whole file was read; otherwise the notice "Failed to open Template." and the
 // current template, its path, its canvas and its undo steps stay exactly as they were. True when
