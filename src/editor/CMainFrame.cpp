@@ -181,6 +181,10 @@ void CMainFrame::BuildMenus()
     m_fileMenu->addActions({Action(CommandNew), Action(CommandOpen), Action(CommandOpenFromLibrary),
                             Action(CommandSave), Action(CommandSaveAs)});
     m_fileMenu->addSeparator();
+    m_recentMenu = menu();
+    connect(m_recentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
+    m_fileMenu->addMenu(m_recentMenu);
+    m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(CommandExit));
     m_editMenu = menu();
     m_editMenu->addActions(

@@ -6,8 +6,11 @@
 #include "editor/CMainFrame.h"
 #include "editor/PaneOperations.h"
 #include "editor/Settings.h"
+#include "editor/TemplateCommands.h"
 #include "model/CObjectLayerList.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -229,5 +232,32 @@ TEST_F(MainFrameTest, ClosingAsksToSaveAndStaysOpenWhenTheAnswerStopsIt)
     prompts->saveChoices = {SaveChoice::DontSave};
     EXPECT_TRUE(frame->close());
     EXPECT_TRUE(closed);
+}
+} // namespace
+
+namespace
+{
+TEST_F(MainFrameTest, TheRecentListOpensWhatWasOpenedAndForgetsWhatIsGone)
+{
+    EnterDesignWithNewTemplate();
+    const QString folder = TestHome() + QStringLiteral("/recent");
+    QDir().mkpath(folder);
+    const QString kept = folder + QStringLiteral("/kept.tmplt");
+    const QString gone = folder + QStringLiteral("/gone.tmplt");
+    prompts->savePaths = {gone, kept};
+    ASSERT_TRUE(SaveTemplateAs(Context()));
+    ASSERT_TRUE(SaveTemplateAs(Context()));
+    QFile::remove(gone);
+    QMenu& recent = frame->RecentMenu();
+    emit recent.aboutToShow();
+    QStringList captions;
+    for (const QAction* action : recent.actions())
+        captions << action->text();
+    EXPECT_EQ(captions, (QStringList{"&1 kept.tmplt", "&2 gone.tmplt"}));
+    recent.actions()[1]->trigger();
+    EXPECT_EQ(prompts->log.last(), QStringLiteral("notice: Failed to open Template."));
+    EXPECT_EQ(ReadRecentTemplates(), QStringList{kept});
+    recent.actions()[0]->trigger();
+    EXPECT_EQ(Context().template_path, kept);
 }
 } // namespace
