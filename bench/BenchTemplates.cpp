@@ -10,13 +10,23 @@
 
 #include <benchmark/benchmark.h>
 
-int RunBenchmarks(int argc, char** argv)
+void PrepareBenchEnvironment(const QString& home)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+}
+
+int RunBenchmarks(int argc, char** argv)
+{
     const QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    PrepareBenchEnvironment(home.path());
     QGuiApplication application(argc, argv);
+    return RunBenchmarksInApplication(argc, argv);
+}
+
+int RunBenchmarksInApplication(int argc, char** argv)
+{
     SetScreenSizeOverride(QSize(1920, 1080));
     GetEditorContext().ComputeCanvasSize();
     benchmark::Initialize(&argc, argv);
