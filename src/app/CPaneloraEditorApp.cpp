@@ -4,6 +4,7 @@
 #include "canvas/CPaneloraEditorView.h"
 #include "canvas/CViewLayerWnd.h"
 #include "canvas/CViewTemplateWnd.h"
+#include "dialogs/CPopupPrompts.h"
 #include "dialogs/CViewResourceWnd.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -71,7 +72,7 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments)
     CStringRSCHelper::Instance().SetLanguage(ReadLanguageSetting());
     PrepareDataFolders();
     CEditorContext& context = GetEditorContext();
-    m_prompts = std::make_unique<NullPrompts>();
+    m_prompts = std::make_unique<CPopupPrompts>(context);
     context.SetPrompts(m_prompts.get());
     m_mainFrame = std::make_unique<CMainFrame>(context, ViewMakers());
     QObject::connect(m_mainFrame.get(), &CMainFrame::closing, m_instance.get(),

@@ -1,5 +1,6 @@
 #include "CViewTemplateWnd.h"
 
+#include "canvas/HandleCursor.h"
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
 #include "editor/CEditorContext.h"
@@ -13,29 +14,6 @@
 
 namespace
 {
-Qt::CursorShape CursorOfHandle(int handle)
-{
-    switch (handle)
-    {
-    case HandleTopLeft:
-    case HandleBottomRight:
-        return Qt::SizeFDiagCursor;
-    case HandleTopRight:
-    case HandleBottomLeft:
-        return Qt::SizeBDiagCursor;
-    case HandleTop:
-    case HandleBottom:
-        return Qt::SizeVerCursor;
-    case HandleRight:
-    case HandleLeft:
-        return Qt::SizeHorCursor;
-    case HandleInside:
-        return Qt::SizeAllCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
 int ArrowKeyOf(int qtKey)
 {
     switch (qtKey)

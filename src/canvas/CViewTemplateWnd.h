@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/CanvasCommandId.h"
 #include "editor/EditorWindows.h"
 #include "model/Rect.h"
 #include "render/CanvasComposer.h"
@@ -13,14 +14,6 @@
 class CEditorContext;
 class CObjectLayer;
 class QMenu;
-
-// The command ids of the canvas's right-button menu and keys.
-enum CanvasCommandId : int
-{
-    CommandDeleteObject = 32780,
-    CommandObjectProperty = 32782,
-    CommandMakeObjectCopy = 32785,
-};
 
 // The Template Window's view: the open template at the canvas scale. Its client area is exactly
 // the canvas. The mouse selects, moves and resizes layers, the keyboard selects, nudges, deletes

@@ -22,6 +22,10 @@ enum HandleCode : int
     HandleInside = 9,
 };
 
+// The handle code of a point for a box: the corner squares and edge bands reach 10 pixels to
+// either side of the box's corners and edges (half-open, corners first), then the inside.
+int HitTestHandleOf(const Rect& box, std::int64_t x, std::int64_t y);
+
 // The arrow keys the canvas passes to Nudge.
 enum NudgeKey : int
 {

@@ -113,12 +113,9 @@ void CObjectLayerList::SelectAt(int x, int y)
     Select(hit);
 }
 
-int CObjectLayerList::HitTestHandle(int x, int y) const
+int HitTestHandleOf(const Rect& box, std::int64_t x, std::int64_t y)
 {
-    if (!IsMovable(m_selected))
-        return HandleNone;
-    const Rect& d = m_selected->display_rect;
-    const std::int64_t l = d.left, t = d.top, r = d.right, b = d.bottom;
+    const std::int64_t l = box.left, t = box.top, r = box.right, b = box.bottom;
     const std::int64_t s = kHandleHalfSize;
     const auto in =
         [x, y](std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom)
@@ -144,6 +141,13 @@ int CObjectLayerList::HitTestHandle(int x, int y) const
     if (in(l, t, r, b))
         return HandleInside;
     return HandleNone;
+}
+
+int CObjectLayerList::HitTestHandle(int x, int y) const
+{
+    if (!IsMovable(m_selected))
+        return HandleNone;
+    return HitTestHandleOf(m_selected->display_rect, x, y);
 }
 
 Rect CObjectLayerList::SnapRect(const Rect& rect, const CObjectLayer* moving) const

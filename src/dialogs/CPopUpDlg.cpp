@@ -1,0 +1,778 @@
+#include "CPopUpDlg.h"
+
+#include "CImageExLayoutCtrl.h"
+#include "IPopupGallery.h"
+#include "PopupSkin.h"
+#include "editor/CEditorContext.h"
+#include "editor/ScreenSize.h"
+#include "model/CObjectLayer.h"
+#include "model/ObjectKind.h"
+#include "render/CGdipImgHelper.h"
+#include "render/CGdipTextHelper2.h"
+#include "render/CMemDC.h"
+#include "render/DrawPrimitives.h"
+#include "strings/CStringRSCHelper.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpressionValidator>
+
+namespace
+{
+// The program's pictures of the skin: the nine frame pieces, then the button faces and the close
+// button, each in the order hover, normal, pressed.
+constexpr int kFirstSkinPicture = 186;
+constexpr int kFaceHover = 195;
+constexpr int kFaceNormal = 196;
+constexpr int kFacePressed = 197;
+constexpr int kCloseHover = 198;
+constexpr int kCloseNormal = 199;
+constexpr int kClosePressed = 200;
+
+constexpr unsigned kTitleFlags = TextVerticalCentre | TextSingleLine;
+constexpr unsigned kCaptionFlags = TextCentre | TextVerticalCentre | TextSingleLine;
+constexpr unsigned kMessageFlags = TextCentre | TextVerticalCentre;
+constexpr unsigned kLabelFlags = TextRight | TextVerticalCentre;
+constexpr unsigned kSingleLineLabelFlags = TextRight | TextVerticalCentre | TextSingleLine;
+constexpr unsigned kValueFlags = TextVerticalCentre;
+
+constexpr COLORREF kValueBoxFill = 0x00FFFFFF;
+constexpr COLORREF kValueBoxFrame = 0x00B89D7F; // RGB(127, 157, 184)
+
+// The height of the top band by which the window is dragged: client rows 0 to 50.
+constexpr int kDragBandLastRow = 50;
+
+constexpr int kButtonWidth = 111;
+constexpr int kButtonGap = 12;
+
+QSize SizeOfKind(int kind, int layoutHeight)
+{
+    switch (kind)
+    {
+    case PopupConfirm:
+    case PopupNotice:
+        return {454, 200};
+    case PopupNewTemplate:
+    case PopupObjectProperty:
+    case PopupTemplateObjectProperty:
+        return {454, 278};
+    case PopupOpenTemplate:
+        return {696, 626};
+    case PopupVideoProperty:
+        return {454, 320};
+    case PopupImageTextProperty:
+        return {454, layoutHeight + kImageTextPopupChrome};
+    default:
+        return {450, 200};
+    }
+}
+
+bool IsPropertyKind(int kind)
+{
+    return kind >= PopupObjectProperty && kind <= PopupTemplateObjectProperty;
+}
+
+QRect ToQRect(const Rect& r)
+{
+    return QRect(r.left, r.top, SaturateToInt32(r.Width()), SaturateToInt32(r.Height()));
+}
+
+void PlaceControl(QWidget& control, const Rect& field)
+{
+    control.setGeometry(ToQRect(field));
+    control.show();
+}
+
+int FaceOfState(int state)
+{
+    switch (state)
+    {
+    case SkinStateHover:
+        return kFaceHover;
+    case SkinStatePressed:
+        return kFacePressed;
+    default:
+        return kFaceNormal;
+    }
+}
+
+int CloseOfState(int state)
+{
+    switch (state)
+    {
+    case SkinStateHover:
+        return kCloseHover;
+    case SkinStatePressed:
+        return kClosePressed;
+    default:
+        return kCloseNormal;
+    }
+}
+
+// The child controls' font: "Tahoma" at 11 points of the given resolution, in whole pixels
+// rounded half up.
+QFont ChildControlFont(int dpi)
+{
+    EnsureTahomaFont();
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize((11 * dpi + 36) / 72);
+    return font;
+}
+} // namespace
+
+CPopUpDlg::CPopUpDlg(CEditorContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_context(context)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    auto* digitsOnly =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
+    for (int edit = 0; edit < PopupEditCount; ++edit)
+    {
+        auto* control = new QLineEdit(this);
+        if (edit != EditName)
+            control->setValidator(digitsOnly);
+        control->hide();
+        m_edits[edit] = control;
+    }
+    m_ratioList = new QComboBox(this);
+    m_ratioList->hide();
+    setTabOrder(m_edits[EditName], m_edits[EditX]);
+    setTabOrder(m_edits[EditX], m_edits[EditY]);
+    setTabOrder(m_edits[EditY], m_edits[EditWidth]);
+    setTabOrder(m_edits[EditWidth], m_edits[EditHeight]);
+    setTabOrder(m_edits[EditHeight], m_ratioList);
+
+    connect(m_ratioList, &QComboBox::activated, this, &CPopUpDlg::OnRatioChosen);
+    connect(m_edits[EditWidth], &QLineEdit::textEdited, this, [this] { OnSizeTyped(EditWidth); });
+    connect(m_edits[EditHeight], &QLineEdit::textEdited, this, [this] { OnSizeTyped(EditHeight); });
+}
+
+CPopUpDlg::~CPopUpDlg() = default;
+
+void CPopUpDlg::SetKind(int kind, const QString& title, const QString& message)
+{
+    m_kind = kind;
+    m_title = title;
+    m_message = message;
+}
+
+void CPopUpDlg::SetSaveQuestion()
+{
+    m_saveQuestion = true;
+}
+
+void CPopUpDlg::SetPropertyLayer(const CObjectLayer& layer)
+{
+    m_hasSource = true;
+    m_sourceRect = layer.template_rect;
+    m_sourceKind = layer.kind;
+    m_sourceAspect = layer.aspect_index;
+    m_layerCopy = CopyLayer(layer);
+}
+
+void CPopUpDlg::SetPropertyObject(const CObjectLayer& container, const CBaseObject& object)
+{
+    m_hasSource = true;
+    m_sourceRect = object.GetTemplateRect();
+    m_sourceKind = object.GetObjectKind();
+    m_containerRect = container.template_rect;
+}
+
+void CPopUpDlg::SetGallery(IPopupGallery* gallery)
+{
+    m_gallery = gallery;
+    if (m_gallery != nullptr)
+    {
+        m_gallery->Control().setParent(this);
+        m_gallery->Control().hide();
+    }
+}
+
+int CPopUpDlg::DoModal()
+{
+    const int result = exec();
+    if (result == PopupOk || (m_saveQuestion && result == PopupDontSave))
+        return result;
+    return PopupCancel;
+}
+
+LayerPropertyResult CPopUpDlg::TakeLayerResult()
+{
+    LayerPropertyResult result;
+    result.template_rect = m_accepted;
+    result.aspect_index = m_acceptedAspect;
+    if (m_layoutEditor != nullptr)
+        result.edited_copy = m_layoutEditor->TakeEditedCopy();
+    return result;
+}
+
+void CPopUpDlg::setVisible(bool visible)
+{
+    if (visible && !m_initialised)
+        Initialise();
+    QDialog::setVisible(visible);
+}
+
+void CPopUpDlg::Initialise()
+{
+    LoadSkin();
+    LayOut();
+    FillInitialValues();
+    ApplyChildFont();
+    m_initialised = true;
+    setFixedSize(m_dialogWidth, m_dialogHeight);
+    ApplyWindowShape();
+}
+
+void CPopUpDlg::LoadSkin()
+{
+    for (std::size_t i = 0; i < m_pictures.size(); ++i)
+    {
+        m_pictures[i] = std::make_unique<CGdipImgHelper>();
+        m_pictures[i]->LoadFromResource(kFirstSkinPicture + static_cast<int>(i));
+    }
+    const auto makeFont = [](float size, int bold)
+    {
+        auto helper = std::make_unique<CGdipTextHelper2>();
+        helper->SetFont(size, bold);
+        helper->text_colour = 0;
+        helper->text_alpha = 255;
+        return helper;
+    };
+    m_titleFont = makeFont(16.0f, 1);
+    m_bodyFont = makeFont(16.0f, 0);
+    m_valueFont = makeFont(14.5f, 0);
+}
+
+void CPopUpDlg::LayOut()
+{
+    if (m_kind == PopupImageTextProperty && m_hasSource)
+        m_layoutHeight = ImageTextLayoutHeight(m_sourceRect.Width(), m_sourceRect.Height(),
+                                               PrimaryScreenSize().height());
+    const QSize size = SizeOfKind(m_kind, m_layoutHeight);
+    const int W = m_dialogWidth = size.width();
+    const int H = m_dialogHeight = size.height();
+
+    m_titleRect = Rect{10, 0, W - 46, 47};
+    m_buttons.SetRect(SkinClose, Rect{W - 34, 12, W - 12, 34});
+    if (m_kind == PopupNotice)
+    {
+        m_buttons.SetRect(SkinOk,
+                          Rect{(W - kButtonWidth) / 2, H - 39, (W + kButtonWidth) / 2, H - 12});
+    }
+    else if (m_saveQuestion)
+    {
+        // Save, Don't Save and Cancel, centred as a group.
+        const int left = (W - 3 * kButtonWidth - 2 * kButtonGap) / 2;
+        const int step = kButtonWidth + kButtonGap;
+        m_buttons.SetRect(SkinOk, Rect{left, H - 39, left + kButtonWidth, H - 12});
+        m_buttons.SetRect(SkinDontSave,
+                          Rect{left + step, H - 39, left + step + kButtonWidth, H - 12});
+        m_buttons.SetRect(SkinCancel,
+                          Rect{left + 2 * step, H - 39, left + 2 * step + kButtonWidth, H - 12});
+    }
+    else
+    {
+        m_buttons.SetRect(SkinOk, Rect{W / 2 - 117, H - 39, W / 2 - 6, H - 12});
+        m_buttons.SetRect(SkinCancel, Rect{W / 2 + 6, H - 39, W / 2 + 117, H - 12});
+    }
+
+    switch (m_kind)
+    {
+    case PopupConfirm:
+    case PopupNotice:
+        m_messageRect = Rect{12, 47, W - 24, H - 39};
+        break;
+    case PopupNewTemplate:
+    {
+        m_labelRects[SlotName] = Rect{24, 59, 108, 89};
+        m_fieldRects[SlotName] = Rect{120, 61, W - 24, 85};
+        m_labelTexts[SlotName] = GetString(12);
+        const int column[] = {SlotWidth, SlotHeight, SlotRatio};
+        for (int i = 0; i < 3; ++i)
+        {
+            m_labelRects[column[i]] = Rect{24, 101 + 42 * i, 108, 131 + 42 * i};
+            m_fieldRects[column[i]] = Rect{120, 103 + 42 * i, W - 24, 127 + 42 * i};
+        }
+        m_labelTexts[SlotWidth] = GetString(13);
+        m_labelTexts[SlotHeight] = GetString(14);
+        m_labelTexts[SlotRatio] = GetString(48);
+        PlaceControl(*m_edits[EditName], m_fieldRects[SlotName]);
+        PlaceControl(*m_edits[EditWidth], m_fieldRects[SlotWidth]);
+        PlaceControl(*m_edits[EditHeight], m_fieldRects[SlotHeight]);
+        PlaceControl(*m_ratioList, m_fieldRects[SlotRatio]);
+        break;
+    }
+    case PopupOpenTemplate:
+        // The template gallery fills the area between the title band and the buttons.
+        if (m_gallery != nullptr)
+            PlaceControl(m_gallery->Control(), kGalleryArea);
+        break;
+    default:
+        if (IsPropertyKind(m_kind))
+            LayOutProperties();
+        break;
+    }
+}
+
+void CPopUpDlg::LayOutProperties()
+{
+    const int W = m_dialogWidth;
+    for (int i = 0; i < 4; ++i)
+    {
+        const int slot = SlotX + i;
+        m_labelRects[slot] = Rect{24, 59 + 42 * i, 108, 89 + 42 * i};
+        m_fieldRects[slot] = Rect{120, 61 + 42 * i, W - 24, 85 + 42 * i};
+        PlaceControl(*m_edits[EditX + i], m_fieldRects[slot]);
+    }
+    m_labelTexts[SlotX] = QStringLiteral("X");
+    m_labelTexts[SlotY] = QStringLiteral("Y");
+    m_labelTexts[SlotWidth] = GetString(13);
+    m_labelTexts[SlotHeight] = GetString(14);
+
+    if (m_kind == PopupVideoProperty)
+    {
+        m_labelRects[SlotRatio] = Rect{24, 227, 108, 257};
+        m_fieldRects[SlotRatio] = Rect{120, 229, W - 24, 253};
+        m_labelTexts[SlotRatio] = GetString(48);
+        PlaceControl(*m_ratioList, m_fieldRects[SlotRatio]);
+    }
+    else if (m_kind == PopupImageTextProperty)
+    {
+        const int r = m_layoutHeight;
+        m_labelRects[SlotLayout] = Rect{24, 227, 108, 257};
+        m_fieldRects[SlotLayout] = Rect{120, 227, W - 24, 227 + r};
+        m_labelTexts[SlotLayout] = GetString(8);
+        m_layoutEditor = new CImageExLayoutCtrl(m_context, this);
+        m_layoutEditor->Place(ToQRect(m_fieldRects[SlotLayout]), std::move(m_layerCopy));
+        m_layoutEditor->show();
+        m_buttons.SetRect(SkinAddImage, Rect{W - 258, r + 239, W - 147, r + 266});
+        m_buttons.SetRect(SkinAddText, Rect{W - 135, r + 239, W - 24, r + 266});
+    }
+}
+
+void CPopUpDlg::FillInitialValues()
+{
+    if (m_kind == PopupNewTemplate)
+    {
+        m_name = GetString(1);
+        m_ratioList->clear();
+        m_ratioList->addItems({QStringLiteral("16:9"), QStringLiteral("9:16")});
+        m_ratioList->setCurrentIndex(0);
+        ApplyRatioRule();
+        return;
+    }
+    if (!IsPropertyKind(m_kind))
+        return;
+    const Rect r = m_hasSource ? m_sourceRect : Rect{};
+    m_values = FrameValues{r.left, r.top, SaturateToInt32(r.Width()), SaturateToInt32(r.Height())};
+    if (m_kind == PopupVideoProperty)
+    {
+        m_ratioList->clear();
+        m_ratioList->addItems({QStringLiteral("16:9"), QStringLiteral(" 4:3"),
+                               QStringLiteral(" 9:16"), QStringLiteral(" 3:4"), GetString(2)});
+        m_ratioList->setCurrentIndex(m_sourceAspect);
+        ApplyRatioRule();
+        return;
+    }
+    WriteEdits();
+}
+
+void CPopUpDlg::ApplyChildFont()
+{
+    const QFont font = ChildControlFont(logicalDpiY());
+    for (QWidget* child : findChildren<QWidget*>())
+        child->setFont(font);
+}
+
+void CPopUpDlg::ApplyWindowShape()
+{
+    CGdipImgHelper surface;
+    if (!surface.CreateSurface(m_dialogWidth, m_dialogHeight))
+        return;
+    FramePieces pieces{};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = m_pictures[i].get();
+    {
+        QPainter painter(surface.GetBitmap());
+        DrawSkinFrame(painter, pieces, m_dialogWidth, m_dialogHeight);
+    }
+    setMask(CreateRegionFromAlpha(*surface.GetBitmap()));
+}
+
+void CPopUpDlg::ApplyRatioRule()
+{
+    const int s = m_ratioList->currentIndex();
+    if (m_kind == PopupNewTemplate)
+    {
+        // The two entries offered fix the size; only without a choice could it be typed.
+        const bool typed = static_cast<unsigned>(s) > 7;
+        m_edits[EditWidth]->setEnabled(typed);
+        m_edits[EditHeight]->setEnabled(typed);
+        if (s == 0)
+        {
+            m_values.width = 1920;
+            m_values.height = 1080;
+        }
+        else if (s == 1)
+        {
+            m_values.width = 1080;
+            m_values.height = 1920;
+        }
+        if (!typed)
+            WriteEdits();
+        return;
+    }
+    if (m_kind != PopupVideoProperty)
+        return;
+    if (const std::optional<float> factor = RatioListFactor(s))
+    {
+        if (s == Ratio16x9 || s == Ratio4x3)
+            FitHeightToWidth(m_values, *factor, m_context.template_height);
+        else if (s == Ratio9x16 || s == Ratio3x4)
+            FitWidthToHeight(m_values, *factor, m_context.template_width);
+    }
+    WriteEdits();
+}
+
+void CPopUpDlg::OnRatioChosen()
+{
+    // What was typed so far counts: the rule starts from the edits, not from the opening values.
+    ReadEdits();
+    ApplyRatioRule();
+}
+
+void CPopUpDlg::OnSizeTyped(int edit)
+{
+    if (m_kind != PopupVideoProperty || m_sourceKind != KindVideo)
+        return;
+    const int s = m_ratioList->currentIndex();
+    const std::optional<float> factor = RatioListFactor(s);
+    if (!factor || !ParseEditValue(m_edits[edit]->text()))
+        return;
+    ReadEdits();
+    if (edit == EditWidth)
+        FitHeightToWidth(m_values, *factor, m_context.template_height);
+    else
+        FitWidthToHeight(m_values, *factor, m_context.template_width);
+    // The edit being typed in keeps exactly what the user typed.
+    WriteEdits(edit);
+}
+
+void CPopUpDlg::ReadEdits()
+{
+    if (m_kind == PopupNewTemplate)
+        m_name = m_edits[EditName]->text();
+    std::int32_t* const fields[] = {&m_values.x, &m_values.y, &m_values.width, &m_values.height};
+    for (int i = 0; i < 4; ++i)
+    {
+        if (const std::optional<std::int32_t> value = ParseEditValue(m_edits[EditX + i]->text()))
+            *fields[i] = *value;
+    }
+}
+
+void CPopUpDlg::WriteEdits(int skip)
+{
+    const auto write = [this, skip](int edit, const QString& text)
+    {
+        if (edit != skip && m_edits[edit]->text() != text)
+            m_edits[edit]->setText(text);
+    };
+    if (m_kind == PopupNewTemplate)
+        write(EditName, m_name);
+    write(EditX, QString::number(m_values.x));
+    write(EditY, QString::number(m_values.y));
+    write(EditWidth, QString::number(m_values.width));
+    write(EditHeight, QString::number(m_values.height));
+}
+
+PropertyTexts CPopUpDlg::EditTexts() const
+{
+    return PropertyTexts{m_edits[EditX]->text(), m_edits[EditY]->text(), m_edits[EditWidth]->text(),
+                         m_edits[EditHeight]->text()};
+}
+
+void CPopUpDlg::OnOK()
+{
+    switch (m_kind)
+    {
+    case PopupNewTemplate:
+        ReadEdits();
+        if (m_name.isEmpty())
+        {
+            m_context.GetPrompts().Notice(GetString(3));
+            return;
+        }
+        m_newTemplate = NewTemplateForm{m_name, m_values.width, m_values.height};
+        CloseWith(PopupOk);
+        return;
+    case PopupOpenTemplate:
+    {
+        const QString path = m_gallery != nullptr ? m_gallery->SelectedTemplatePath() : QString();
+        if (path.isEmpty())
+        {
+            if (m_gallery == nullptr || m_gallery->TemplateCount() == 0)
+                CloseWith(PopupCancel);
+            else
+                m_context.GetPrompts().Notice(GetString(52));
+            return;
+        }
+        m_templatePath = path;
+        CloseWith(PopupOk);
+        return;
+    }
+    case PopupObjectProperty:
+    case PopupVideoProperty:
+    case PopupImageTextProperty:
+    case PopupTemplateObjectProperty:
+    {
+        const bool inLayer = m_kind == PopupTemplateObjectProperty;
+        const std::int64_t width = inLayer ? m_containerRect.Width() : m_context.template_width;
+        const std::int64_t height = inLayer ? m_containerRect.Height() : m_context.template_height;
+        const std::optional<Rect> rect = CheckPropertyRect(EditTexts(), width, height);
+        ReadEdits();
+        if (!rect)
+        {
+            m_context.GetPrompts().Notice(FormatString(27, GetKindName(m_sourceKind)));
+            return;
+        }
+        m_accepted = *rect;
+        if (m_kind == PopupVideoProperty)
+        {
+            // A ratio the list does not offer (from a file) stays as it was.
+            const int chosen = m_ratioList->currentIndex();
+            m_acceptedAspect = chosen >= 0 ? chosen : m_sourceAspect;
+        }
+        CloseWith(PopupOk);
+        return;
+    }
+    default:
+        CloseWith(PopupOk);
+        return;
+    }
+}
+
+void CPopUpDlg::OnCancel()
+{
+    CloseWith(PopupCancel);
+}
+
+void CPopUpDlg::reject()
+{
+    OnCancel();
+}
+
+void CPopUpDlg::CloseWith(int result)
+{
+    m_closing = true;
+    done(result);
+}
+
+void CPopUpDlg::Click(int button)
+{
+    switch (button)
+    {
+    case SkinClose:
+    case SkinCancel:
+        OnCancel();
+        break;
+    case SkinOk:
+        OnOK();
+        break;
+    case SkinAddImage:
+        if (m_layoutEditor != nullptr)
+            m_layoutEditor->AddImage();
+        break;
+    case SkinAddText:
+        if (m_layoutEditor != nullptr)
+            m_layoutEditor->AddText();
+        break;
+    case SkinDontSave:
+        CloseWith(PopupDontSave);
+        break;
+    default:
+        break;
+    }
+}
+
+bool CPopUpDlg::InDragBand(QPoint point) const
+{
+    return point.y() >= 0 && point.y() <= kDragBandLastRow &&
+           !m_buttons.RectOf(SkinClose).Contains(point.x(), point.y());
+}
+
+void CPopUpDlg::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint point = event->position().toPoint();
+    if (InDragBand(point))
+    {
+        m_moving = true;
+        m_moveStartGlobal = event->globalPosition().toPoint();
+        m_moveStartPosition = pos();
+        return;
+    }
+    RepaintButtons(m_buttons.Press(point));
+}
+
+void CPopUpDlg::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_moving)
+    {
+        if (event->buttons() & Qt::LeftButton)
+            move(m_moveStartPosition + event->globalPosition().toPoint() - m_moveStartGlobal);
+        else
+            m_moving = false;
+        return;
+    }
+    RepaintButtons(m_buttons.Move(event->position().toPoint()));
+}
+
+void CPopUpDlg::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (m_moving)
+    {
+        m_moving = false;
+        return;
+    }
+    int clicked = -1;
+    RepaintButtons(m_buttons.Release(event->position().toPoint(), clicked));
+    if (clicked >= 0)
+        Click(clicked);
+}
+
+void CPopUpDlg::leaveEvent(QEvent* event)
+{
+    QDialog::leaveEvent(event);
+    RepaintButtons(m_buttons.Leave());
+}
+
+void CPopUpDlg::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key())
+    {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CPopUpDlg::RepaintButtons(unsigned changed)
+{
+    for (int button = 0; button < SkinButtonCount; ++button)
+    {
+        if ((changed & (1u << button)) != 0)
+            update(ToQRect(m_buttons.RectOf(button)));
+    }
+}
+
+void CPopUpDlg::paintEvent(QPaintEvent* event)
+{
+    if (!m_initialised || m_closing)
+        return;
+    QPainter painter(this);
+    CMemDC dc(painter, event->rect());
+    FramePieces pieces{};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = m_pictures[i].get();
+    DrawSkinFrame(dc, pieces, m_dialogWidth, m_dialogHeight);
+    m_titleFont->DrawTextToDC(&dc, m_title, m_titleRect, kTitleFlags);
+    PaintButtons(dc);
+    PaintContent(dc);
+}
+
+void CPopUpDlg::PaintButtons(QPainter& dc)
+{
+    const Rect& close = m_buttons.RectOf(SkinClose);
+    m_pictures[CloseOfState(m_buttons.StateOf(SkinClose)) - kFirstSkinPicture]->DrawImage(
+        &dc, close.left, close.top, SaturateToInt32(close.Width()), SaturateToInt32(close.Height()),
+        0);
+    PaintButton(dc, SkinOk, GetString(m_saveQuestion ? 104 : 18));
+    if (m_kind != PopupNotice)
+        PaintButton(dc, SkinCancel, GetString(19));
+    if (m_saveQuestion)
+        PaintButton(dc, SkinDontSave, GetString(105));
+    if (m_kind == PopupImageTextProperty)
+    {
+        PaintButton(dc, SkinAddImage, GetString(50));
+        PaintButton(dc, SkinAddText, GetString(51));
+    }
+}
+
+void CPopUpDlg::PaintButton(QPainter& dc, int button, const QString& caption)
+{
+    const Rect& r = m_buttons.RectOf(button);
+    m_pictures[FaceOfState(m_buttons.StateOf(button)) - kFirstSkinPicture]->DrawImage(
+        &dc, r.left, r.top, SaturateToInt32(r.Width()), SaturateToInt32(r.Height()), 0);
+    DrawTextSqueezed(r, *m_bodyFont, dc, caption, kCaptionFlags);
+}
+
+void CPopUpDlg::PaintLabel(QPainter& dc, int slot, unsigned flags, bool squeezed)
+{
+    if (squeezed)
+        DrawTextSqueezed(m_labelRects[slot], *m_bodyFont, dc, m_labelTexts[slot], flags);
+    else
+        m_bodyFont->DrawTextToDC(&dc, m_labelTexts[slot], m_labelRects[slot], flags);
+}
+
+void CPopUpDlg::PaintContent(QPainter& dc)
+{
+    switch (m_kind)
+    {
+    case PopupConfirm:
+    case PopupNotice:
+        m_bodyFont->DrawTextToDC(&dc, m_message, m_messageRect, kMessageFlags);
+        return;
+    case PopupNewTemplate:
+        PaintLabel(dc, SlotName, kLabelFlags, false);
+        PaintLabel(dc, SlotWidth, kLabelFlags, false);
+        PaintLabel(dc, SlotHeight, kLabelFlags, false);
+        PaintLabel(dc, SlotRatio, kSingleLineLabelFlags, true);
+        return;
+    default:
+        break;
+    }
+    if (!IsPropertyKind(m_kind))
+        return;
+    PaintLabel(dc, SlotX, kLabelFlags, false);
+    PaintLabel(dc, SlotY, kLabelFlags, false);
+    PaintLabel(dc, SlotWidth, kLabelFlags, false);
+    PaintLabel(dc, SlotHeight, kSingleLineLabelFlags, false);
+    if (m_kind == PopupVideoProperty)
+        PaintLabel(dc, SlotRatio, kSingleLineLabelFlags, true);
+    if (m_kind == PopupImageTextProperty)
+    {
+        PaintLabel(dc, SlotLayout, kLabelFlags, false);
+        if (m_layoutEditor != nullptr)
+            m_layoutEditor->PaintLayout(&dc);
+        PaintValueBoxes(dc);
+    }
+}
+
+void CPopUpDlg::PaintValueBoxes(QPainter& dc)
+{
+    const std::int32_t values[] = {m_values.x, m_values.y, m_values.width, m_values.height};
+    for (int i = 0; i < 4; ++i)
+    {
+        const Rect& field = m_fieldRects[SlotX + i];
+        const Rect box{field.left, field.top, field.right - 1, field.bottom - 1};
+        const int width = SaturateToInt32(box.Width());
+        const int height = SaturateToInt32(box.Height());
+        FillRectDC(&dc, kValueBoxFill, box.left, box.top, width, height, 255);
+        FrameRectDC(&dc, kValueBoxFrame, box.left, box.top, width, height, 1.0f, 255);
+        m_valueFont->DrawTextToDC(&dc, QString::number(values[i]),
+                                  Rect{box.left + 3, box.top, box.right, box.bottom}, kValueFlags);
+    }
+}
