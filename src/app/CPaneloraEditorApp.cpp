@@ -1,52 +1,19 @@
 #include "CPaneloraEditorApp.h"
 
 #include "SingleInstance.h"
-#include "canvas/CPaneloraEditorView.h"
-#include "canvas/CViewLayerWnd.h"
-#include "canvas/CViewTemplateWnd.h"
 #include "dialogs/CPopupPrompts.h"
-#include "dialogs/CViewResourceWnd.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
 #include "editor/DataFolders.h"
 #include "editor/Prompts.h"
 #include "editor/Settings.h"
+#include "editor/StandardViewMakers.h"
 #include "render/CGdipTextHelper2.h"
 #include "resources/PictureResources.h"
 #include "strings/CStringRSCHelper.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-
-namespace
-{
-EditorViewMakers ViewMakers()
-{
-    EditorViewMakers makers;
-    makers.start.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
-    {
-        auto* view = new CPaneloraEditorView(context, parent);
-        // Template Design closes the start screen.
-        QObject::connect(view, &CPaneloraEditorView::templateDesignChosen, parent, &QWidget::close);
-        return view;
-    };
-    makers.start.initialUpdate = [](QWidget& view)
-    {
-        auto& start = static_cast<CPaneloraEditorView&>(view);
-        start.OnInitialUpdate(start.parentWidget() != nullptr ? start.parentWidget()->size()
-                                                              : start.size());
-    };
-    makers.canvas.make = [](CEditorContext& context, QWidget* parent) -> QWidget*
-    {
-        return new CViewTemplateWnd(context, parent);
-    };
-    makers.canvas.initialUpdate = [](QWidget& view)
-    {
-        static_cast<CViewTemplateWnd&>(view).LayoutCanvasFrame();
-    };
-    return makers;
-}
-} // namespace
 
 CPaneloraEditorApp::CPaneloraEditorApp() = default;
 
@@ -74,7 +41,7 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments)
     CEditorContext& context = GetEditorContext();
     m_prompts = std::make_unique<CPopupPrompts>(context);
     context.SetPrompts(m_prompts.get());
-    m_mainFrame = std::make_unique<CMainFrame>(context, ViewMakers());
+    m_mainFrame = std::make_unique<CMainFrame>(context, StandardViewMakers());
     QObject::connect(m_mainFrame.get(), &CMainFrame::closing, m_instance.get(),
                      &SingleInstance::Release);
     // The whole screen even where no window manager maximizes windows.

@@ -6,8 +6,10 @@
 #include "editor/CMainFrame.h"
 #include "editor/PaneOperations.h"
 #include "editor/Settings.h"
+#include "editor/StandardViewMakers.h"
 #include "editor/TemplateCommands.h"
 #include "model/CObjectLayerList.h"
+#include "resources/PictureResources.h"
 
 #include <QDir>
 #include <QFile>
@@ -259,5 +261,55 @@ TEST_F(MainFrameTest, TheRecentListOpensWhatWasOpenedAndForgetsWhatIsGone)
     EXPECT_EQ(ReadRecentTemplates(), QStringList{kept});
     recent.actions()[0]->trigger();
     EXPECT_EQ(Context().template_path, kept);
+}
+} // namespace
+
+namespace
+{
+// The program's own views: the panes come up where the main window places them.
+class RealViewsTest : public EditorTest
+{
+protected:
+    void SetUp() override
+    {
+        frame.reset();
+        prompts.reset();
+        EditorTest::SetUp();
+        InitPictureResources();
+        prompts = std::make_unique<ScriptedPrompts>();
+        frame = std::make_unique<CMainFrame>(GetEditorContext(), StandardViewMakers());
+        frame->resize(1600, 900);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        frame->ShowStartScreen();
+    }
+
+    void TearDown() override
+    {
+        frame.reset();
+        prompts.reset();
+    }
+
+    std::unique_ptr<ScriptedPrompts> prompts;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(RealViewsTest, NewShowsAllThreePanesInsideTheClientArea)
+{
+    frame->StartFrame()->close();
+    QCoreApplication::processEvents();
+    frame->Action(CommandTemplateDesign)->trigger();
+    prompts->newTemplates = {NewTemplateForm{QStringLiteral("Lobby"), 1920, 1080}};
+    frame->Action(CommandNew)->trigger();
+    CEditorContext& context = GetEditorContext();
+    const QRect client(QPoint(0, 0), frame->ClientSize());
+    for (IPaneFrame* pane : {context.template_frame, context.layer_frame, context.resource_frame})
+    {
+        auto* subWindow = dynamic_cast<QMdiSubWindow*>(pane);
+        ASSERT_NE(subWindow, nullptr);
+        EXPECT_TRUE(subWindow->isVisible());
+        EXPECT_TRUE(client.contains(subWindow->geometry()))
+            << subWindow->windowTitle().toStdString();
+    }
 }
 } // namespace
