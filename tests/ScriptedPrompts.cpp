@@ -99,3 +99,9 @@ ScriptedPrompts::LayerAnswer ScriptedPrompts::AcceptRect(const Rect& rect, std::
         return true;
     };
 }
+
+bool ScriptedPrompts::OfferRecovery(const QString& message)
+{
+    log << QStringLiteral("offer recovery: ") + message;
+    return Take(recoveries).value_or(false);
+}

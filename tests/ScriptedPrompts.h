@@ -35,6 +35,7 @@ public:
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& folder, const QString& suggestedName) override;
     QString ChooseFromLibrary() override;
+    bool OfferRecovery(const QString& message) override;
 
     // A layer property popup that is confirmed with this rectangle (and ratio).
     static LayerAnswer AcceptRect(const Rect& rect, std::int32_t aspectIndex = 0);
@@ -49,6 +50,7 @@ public:
     std::deque<QString> openPaths;
     std::deque<QString> savePaths;
     std::deque<QString> libraryPaths;
+    std::deque<bool> recoveries;
 
     // What was shown, in order.
     QStringList log;

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "editor/DataFolders.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocalSocket>
@@ -7,8 +9,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <pwd.h>
-#include <unistd.h>
 
 namespace
 {
@@ -18,25 +18,11 @@ constexpr int kAnswerMs = 300;
 // A socket path must fit the system's address (107 bytes); longer ones are shortened.
 constexpr int kLongestSocketPath = 100;
 
-// The account this process runs as (not what HOME or USER say).
-QString UserName()
-{
-    const passwd* account = getpwuid(geteuid());
-    QString user =
-        account != nullptr ? QString::fromLocal8Bit(account->pw_name) : QString::number(geteuid());
-    // Only what is safe in a file name.
-    for (QChar& c : user)
-    {
-        if (!c.isLetterOrNumber() && c != u'-' && c != u'_' && c != u'.')
-            c = u'_';
-    }
-    return user;
-}
 } // namespace
 
 QString SingleInstance::DefaultName()
 {
-    return kInstanceName + u'-' + UserName();
+    return kInstanceName + u'-' + CurrentUserName();
 }
 
 QString SingleInstance::ServerPathIn(const QString& folder, const QString& name)
@@ -44,7 +30,7 @@ QString SingleInstance::ServerPathIn(const QString& folder, const QString& name)
     const QString path = folder + u'/' + name;
     if (path.toLocal8Bit().size() <= kLongestSocketPath)
         return path;
-    return folder + QStringLiteral("/panelora-") + UserName();
+    return folder + QStringLiteral("/panelora-") + CurrentUserName();
 }
 
 SingleInstance::SingleInstance(const QString& name)

@@ -164,6 +164,13 @@ void CPopUpDlg::SetKind(int kind, const QString& title, const QString& message)
 void CPopUpDlg::SetSaveQuestion()
 {
     m_saveQuestion = true;
+    m_okText = 104;
+}
+
+void CPopUpDlg::SetButtonCaptions(int okText, int cancelText)
+{
+    m_okText = okText;
+    m_cancelText = cancelText;
 }
 
 void CPopUpDlg::SetPropertyLayer(const CObjectLayer& layer)
@@ -311,7 +318,12 @@ void CPopUpDlg::LayOut()
     case PopupOpenTemplate:
         // The template gallery fills the area between the title band and the buttons.
         if (m_gallery != nullptr)
-            PlaceControl(m_gallery->Control(), kGalleryArea);
+        {
+            m_gallery->PlaceAt(QRect(kGalleryArea.left, kGalleryArea.top,
+                                     SaturateToInt32(kGalleryArea.Width()),
+                                     SaturateToInt32(kGalleryArea.Height())));
+            m_gallery->Control().show();
+        }
         break;
     default:
         if (IsPropertyKind(m_kind))
@@ -699,9 +711,9 @@ void CPopUpDlg::PaintButtons(QPainter& dc)
     m_pictures[CloseOfState(m_buttons.StateOf(SkinClose)) - kFirstSkinPicture]->DrawImage(
         &dc, close.left, close.top, SaturateToInt32(close.Width()), SaturateToInt32(close.Height()),
         0);
-    PaintButton(dc, SkinOk, GetString(m_saveQuestion ? 104 : 18));
+    PaintButton(dc, SkinOk, GetString(m_okText));
     if (m_kind != PopupNotice)
-        PaintButton(dc, SkinCancel, GetString(19));
+        PaintButton(dc, SkinCancel, GetString(m_cancelText));
     if (m_saveQuestion)
         PaintButton(dc, SkinDontSave, GetString(105));
     if (m_kind == PopupImageTextProperty)
@@ -740,6 +752,10 @@ void CPopUpDlg::PaintContent(QPainter& dc)
         PaintLabel(dc, SlotWidth, kLabelFlags, false);
         PaintLabel(dc, SlotHeight, kLabelFlags, false);
         PaintLabel(dc, SlotRatio, kSingleLineLabelFlags, true);
+        return;
+    case PopupOpenTemplate:
+        if (m_gallery != nullptr)
+            m_gallery->PaintInto(dc);
         return;
     default:
         break;

@@ -72,6 +72,9 @@ public:
     // Makes a PopupConfirm the save question: Save, Don't Save and Cancel, and DoModal returns
     // PopupOk, PopupDontSave or PopupCancel.
     void SetSaveQuestion();
+    // The captions (UI string ids) of a PopupConfirm's OK and Cancel buttons, when they answer
+    // something else than OK and Cancel (Restore and Discard, for instance).
+    void SetButtonCaptions(int okText, int cancelText);
     // The layer of a layer property popup (kinds 5-7): its template rectangle, kind and Video
     // ratio are read now, and a copy of it with its objects is made for the Image+Text layout
     // area. The layer itself is not kept.
@@ -112,7 +115,7 @@ public:
     // The Image+Text popup's layout area height.
     int LayoutHeight() const { return m_layoutHeight; }
     // Where the Open Template popup shows its gallery.
-    static constexpr Rect kGalleryArea{12, 59, 672, 516};
+    static constexpr Rect kGalleryArea{12, 59, 12 + 672, 59 + 516};
 
     // The picture buttons' actions.
     void OnOK();
@@ -194,6 +197,8 @@ private:
     QString m_title;
     QString m_message;
     bool m_saveQuestion = false;
+    int m_okText = 18;
+    int m_cancelText = 19;
 
     // What the property popups were opened for.
     bool m_hasSource = false;

@@ -1,6 +1,7 @@
 #include "CPopupPrompts.h"
 
 #include "CPopUpDlg.h"
+#include "CTemplateItemsGridCtrl.h"
 #include "model/CObjectLayer.h"
 #include "strings/CStringRSCHelper.h"
 
@@ -126,7 +127,20 @@ QString CPopupPrompts::ChooseFromLibrary()
 {
     CPopUpDlg popup(m_context, Parent());
     popup.SetKind(PopupOpenTemplate, GetString(5), QString());
+    // The popup owns its gallery's control, and so the gallery.
+    auto* gallery = new CTemplateItemsGridCtrl(m_context, &popup);
+    gallery->LoadTemplates();
+    QObject::connect(gallery, &CTemplateItemsGridCtrl::confirmed, &popup, &CPopUpDlg::OnOK);
+    popup.SetGallery(gallery);
     if (popup.DoModal() != PopupOk)
         return {};
     return popup.TemplatePath();
+}
+
+bool CPopupPrompts::OfferRecovery(const QString& message)
+{
+    CPopUpDlg popup(m_context, Parent());
+    popup.SetKind(PopupConfirm, MessageTitle(), message);
+    popup.SetButtonCaptions(108, 109);
+    return popup.DoModal() == PopupOk;
 }

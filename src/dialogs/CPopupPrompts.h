@@ -31,6 +31,7 @@ public:
     QString ChooseFileToSave(const QString& folder, const QString& suggestedName) override;
     // The Open Template gallery: "" until a gallery is there to choose from.
     QString ChooseFromLibrary() override;
+    bool OfferRecovery(const QString& message) override;
 
 private:
     QWidget* Parent() const;

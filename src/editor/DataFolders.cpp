@@ -1,5 +1,8 @@
 #include "DataFolders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -65,4 +68,17 @@ bool DeleteFileQuietly(const QString& path)
     if (GetPathKind(path) != PathKind::File)
         return false;
     return QFile::remove(path);
+}
+
+QString CurrentUserName()
+{
+    const passwd* account = getpwuid(geteuid());
+    QString user = account != nullptr ? QString::fromLocal8Bit(account->pw_name)
+                                      : QString::number(geteuid());
+    for (QChar& c : user)
+    {
+        if (!c.isLetterOrNumber() && c != u'-' && c != u'_' && c != u'.')
+            c = u'_';
+    }
+    return user;
 }

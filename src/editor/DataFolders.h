@@ -24,3 +24,6 @@ PathKind GetPathKind(const QString& path);
 
 // Deletes a file; never a folder. True exactly when a file was deleted.
 bool DeleteFileQuietly(const QString& path);
+
+// The account this process runs as (not what HOME or USER say), as it may stand in a file name.
+QString CurrentUserName();

@@ -54,3 +54,8 @@ QString PromptGate::ChooseFromLibrary()
 {
     return Open().ChooseFromLibrary();
 }
+
+bool PromptGate::OfferRecovery(const QString& message)
+{
+    return Open().OfferRecovery(message);
+}

@@ -26,6 +26,7 @@ public:
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& folder, const QString& suggestedName) override;
     QString ChooseFromLibrary() override;
+    bool OfferRecovery(const QString& message) override;
 
 private:
     // The installed popups once every gesture has ended.

@@ -86,6 +86,9 @@ public:
     virtual QString ChooseFileToSave(const QString& folder, const QString& suggestedName) = 0;
     // The Open Template gallery: the path of the template chosen, or "".
     virtual QString ChooseFromLibrary() = 0;
+    // At start-up, the offer of a template that a run which ended abnormally left unsaved: true
+    // to restore it, false to put it aside.
+    virtual bool OfferRecovery(const QString& message) = 0;
 };
 
 // The answers while no window is there to ask: Cancel everywhere, notices go nowhere.
@@ -109,4 +112,5 @@ public:
     QString ChooseFileToOpen(const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&) override { return {}; }
     QString ChooseFromLibrary() override { return {}; }
+    bool OfferRecovery(const QString&) override { return false; }
 };

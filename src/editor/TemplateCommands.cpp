@@ -180,7 +180,11 @@ void OpenRecentTemplate(CEditorContext& context, const QString& path)
     OpenTemplateAt(context, path);
 }
 
-bool OpenTemplateAt(CEditorContext& context, const QString& path)
+namespace
+{
+// Reads `path` into a fresh template and swaps it in as the current one (with the file as its
+// path); on failure nothing changes. The panes follow either way.
+bool LoadTemplate(CEditorContext& context, const QString& path)
 {
     if (context.mode != ModeTemplateDesign || !context.layers)
         return false;
@@ -202,7 +206,6 @@ bool OpenTemplateAt(CEditorContext& context, const QString& path)
         context.layers->Swap(previous);
         before.RestoreTo(context);
         context.RepaintLayerViews();
-        context.GetPrompts().Notice(GetString(33));
         return false;
     }
     // The old template's steps refer to its layers, which go now.
@@ -211,12 +214,38 @@ bool OpenTemplateAt(CEditorContext& context, const QString& path)
     // Sequence numbers from a file may repeat or leave gaps; the order they give is kept.
     context.layers->Renumber();
     context.template_path = path;
-    NoteRecentTemplate(path);
     if (context.template_width != before.width || context.template_height != before.height)
         RelayoutCanvas(context);
     context.RepaintLayerViews();
     ShowAllPanes(context);
     context.template_open = 1;
+    TellMainFrame(context);
+    return true;
+}
+} // namespace
+
+bool OpenTemplateAt(CEditorContext& context, const QString& path)
+{
+    if (context.mode != ModeTemplateDesign || !context.layers)
+        return false;
+    if (!LoadTemplate(context, path))
+    {
+        context.GetPrompts().Notice(GetString(33));
+        return false;
+    }
+    NoteRecentTemplate(path);
+    return true;
+}
+
+bool OpenRecoveredTemplate(CEditorContext& context, const QString& recoveryPath,
+                           const QString& originalPath)
+{
+    if (!LoadTemplate(context, recoveryPath))
+        return false;
+    context.template_path = originalPath;
+    // Its changes were never saved: it stays modified until it is.
+    context.undo_stack->resetClean();
+    context.RefreshModified();
     TellMainFrame(context);
     return true;
 }

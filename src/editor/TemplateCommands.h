@@ -32,6 +32,12 @@ void OpenRecentTemplate(CEditorContext& context, const QString& path);
 // it was opened.
 bool OpenTemplateAt(CEditorContext& context, const QString& path);
 
+// Opens the copy of a template that the editor kept for recovery as the current template, with
+// its original path (none for a template never saved) and as modified: its changes were never
+// saved. False when the copy cannot be read; then nothing changes.
+bool OpenRecoveredTemplate(CEditorContext& context, const QString& recoveryPath,
+                           const QString& originalPath);
+
 // Saves to the template's file (Save As when it has none). True when the file was written; a
 // failure is reported and leaves the template modified, with its path as it was.
 bool SaveTemplate(CEditorContext& context);

@@ -402,6 +402,8 @@ class FakeGallery : public QWidget, public IPopupGallery
 public:
     FakeGallery(int count, QString selected) : m_count(count), m_selected(std::move(selected)) {}
     QWidget& Control() override { return *this; }
+    void PlaceAt(const QRect& area) override { setGeometry(area); }
+    void PaintInto(QPainter&) override {}
     int TemplateCount() const override { return m_count; }
     QString SelectedTemplatePath() const override { return m_selected; }
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "dialogs/CScrollBarItemCtrl.h"
+#include "dialogs/CTemplateGridItem.h"
+#include "dialogs/IPopupGallery.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CEditorContext;
+
+// The gallery of saved templates: a grid of thumbnails with their names, three to a row, in which
+// the user picks the template to open. It lists the template folder of the data root (each
+// "*.tmplt" file, sorted by name regardless of case) and shows each template's thumbnail from the
+// template thumbnail folder; it never writes anything. Thumbnails are read only for the cells
+// that are painted, and kept once read.
+//
+// The mouse: a click (press and release on the same cell) selects that template; a press on one
+// cell released on another changes nothing; a click on empty space clears the selection and the
+// selected path. The cell under the mouse is tinted. A double-click on a cell selects it and
+// emits confirmed(), which the hosting popup connects to its OK.
+//
+// The parent paints the gallery like any scrolling list: UpdateScroll, then PaintItems with its
+// off-screen painter. Without a gallery text helper in the context, names and the empty gallery's
+// text are left out.
+class CTemplateItemsGridCtrl final : public CScrollBarItemCtrl, public IPopupGallery
+{
+    Q_OBJECT
+
+public:
+    // "No saved Template.", shown by an empty gallery.
+    static constexpr int kNoTemplateStringId = 53;
+
+    CTemplateItemsGridCtrl(CEditorContext& context, QWidget* parent = nullptr);
+    ~CTemplateItemsGridCtrl() override;
+
+    // Fills the gallery from the template library, replacing what it held and clearing the
+    // selection. A missing or unreadable template folder gives an empty gallery.
+    void LoadTemplates();
+
+    // The file of the template last clicked; empty while nothing is selected.
+    const QString& GetSelectedPath() const { return m_selectedPath; }
+    int GetItemCount() const { return static_cast<int>(m_items.size()); }
+
+    // As the Open Template popup shows it.
+    QWidget& Control() override { return *this; }
+    void PlaceAt(const QRect& area) override;
+    void PaintInto(QPainter& dc) override;
+    int TemplateCount() const override { return GetItemCount(); }
+    QString SelectedTemplatePath() const override { return m_selectedPath; }
+    // The cell at gallery position `index`, or none.
+    const CTemplateGridItem* GetItem(int index) const;
+    // The cell under a point of the list (its own coordinates), -1 for none: outside the cells,
+    // and over the scroll bar or outside the list, where no cell shows.
+    int ItemAt(QPoint point) const;
+
+signals:
+    // A cell was double-clicked: its template is selected and the choice is confirmed.
+    void confirmed();
+
+protected:
+    void OnItemMouse(QMouseEvent& event) override;
+    void DrawItems(QPainter& dc, const QRect& visible) override;
+    int GetContentHeight() override;
+
+    void leaveEvent(QEvent* event) override;
+
+private:
+    // Every cell's selected flag becomes whether it is the cell `index`; the selected path
+    // becomes that cell's path, or empty for -1.
+    void Select(int index);
+    void SetStates(int hit, CellState state);
+    void RepaintPopup();
+
+    CEditorContext& m_context;
+    std::vector<std::unique_ptr<CTemplateGridItem>> m_items;
+    QString m_selectedPath;
+    // A left press on the gallery is held (the list has the mouse until its release).
+    bool m_captured = false;
+    // The cell the held press began on, -1 for empty space.
+    int m_pressedItem = -1;
+};
