@@ -9,7 +9,6 @@
 #include <QThread>
 #include <QTimer>
 
-
 namespace
 {
 const QString kInstanceName = QStringLiteral("ALEUYDQM-196BO425-Y59B-00W0-DY64-849781915939");

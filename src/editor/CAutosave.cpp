@@ -23,8 +23,8 @@ constexpr int kRecordFormat = 1;
 bool WriteRecord(const QString& path, const QJsonObject& record)
 {
     QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(QJsonDocument(record).toJson()) >= 0 && file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(record).toJson()) >= 0 &&
+           file.commit();
 }
 } // namespace
 

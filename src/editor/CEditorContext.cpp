@@ -73,7 +73,10 @@ CEditorContext::CEditorContext() : m_creationMark(this)
 
 CEditorContext::~CEditorContext()
 {
-    // The commands go first: they may own layers that left the list.
+    // The commands go first: they may own layers that left the list. A stack that goes says so
+    // to whoever listens; nobody must hear it from a context that is going.
+    if (undo_stack)
+        undo_stack->disconnect();
     undo_stack.reset();
 }
 

@@ -73,8 +73,8 @@ bool DeleteFileQuietly(const QString& path)
 QString CurrentUserName()
 {
     const passwd* account = getpwuid(geteuid());
-    QString user = account != nullptr ? QString::fromLocal8Bit(account->pw_name)
-                                      : QString::number(geteuid());
+    QString user =
+        account != nullptr ? QString::fromLocal8Bit(account->pw_name) : QString::number(geteuid());
     for (QChar& c : user)
     {
         if (!c.isLetterOrNumber() && c != u'-' && c != u'_' && c != u'.')

@@ -1,0 +1,115 @@
+#include "AppScenarios.h"
+
+#include "ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include "app/CPaneloraEditorApp.h"
+#include "canvas/ObjectOperations.h"
+#include "commands/LayerEditCommand.h"
+#include "editor/CAutosave.h"
+#include "editor/CEditorContext.h"
+#include "editor/CMainFrame.h"
+#include "model/CObjectLayerList.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+namespace
+{
+QString OutPath()
+{
+    return qEnvironmentVariable("PANELORA_OUT");
+}
+
+void WriteOut(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+// Template Design, a new template and four edits: three layers and a move.
+void MakeEdits(CPaneloraEditorApp& editor, ScriptedPrompts& prompts)
+{
+    CEditorContext& context = GetEditorContext();
+    editor.MainFrame()->StartFrame()->close();
+    editor.MainFrame()->Action(CommandTemplateDesign)->trigger();
+    prompts.newTemplates = {NewTemplateForm{QStringLiteral("Recovered lobby"), 1920, 1080}};
+    editor.MainFrame()->Action(CommandNew)->trigger();
+    AddLayerOfKind(context, KindWallpaper);
+    AddLayerOfKind(context, KindImageText);
+    AddLayerOfKind(context, KindRss);
+    CObjectLayer* moved = context.layers->GetSelected();
+    context.Push(std::make_unique<LayerEditCommand>(
+        context, *moved,
+        [](CObjectLayer& layer)
+        { layer.SetDisplayRect(layer.display_rect.Offset(37, 21), 1, 0); }));
+}
+
+int RunEdit(bool exitAfterwards)
+{
+    CPaneloraEditorApp editor;
+    auto owned = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts& prompts = *owned;
+    if (!editor.InitInstance(QApplication::arguments(), std::move(owned)))
+        return 3;
+    MakeEdits(editor, prompts);
+    WriteOut(OutPath(), TemplateBytes());
+    // Ready once the copy is on disk.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout,
+                     [&editor, &prompts, exitAfterwards, &poll]
+                     {
+                         if (!QFile::exists(editor.Autosave()->RecordFile()))
+                             return;
+                         poll.stop();
+                         WriteOut(OutPath() + QStringLiteral(".ready"), "ready");
+                         if (exitAfterwards)
+                         {
+                             prompts.saveChoices = {SaveChoice::DontSave};
+                             editor.MainFrame()->close();
+                         }
+                     });
+    poll.start(50);
+    return editor.ExitInstance(QApplication::exec());
+}
+
+int RunRestart()
+{
+    CPaneloraEditorApp editor;
+    auto owned = std::make_unique<ScriptedPrompts>();
+    ScriptedPrompts& prompts = *owned;
+    prompts.recoveries = {true};
+    if (!editor.InitInstance(QApplication::arguments(), std::move(owned)))
+        return 3;
+    const CEditorContext& context = GetEditorContext();
+    QJsonObject found;
+    found[QStringLiteral("popups")] = QJsonArray::fromStringList(prompts.log);
+    found[QStringLiteral("bytes")] = QString::fromLatin1(TemplateBytes().toBase64());
+    found[QStringLiteral("path")] = context.template_path;
+    found[QStringLiteral("modified")] = context.modified;
+    found[QStringLiteral("mode")] = context.mode;
+    found[QStringLiteral("copy_exists")] = QFile::exists(editor.Autosave()->RecordFile());
+    WriteOut(OutPath(), QJsonDocument(found).toJson());
+    prompts.saveChoices = {SaveChoice::DontSave};
+    QTimer::singleShot(0, editor.MainFrame(), [&editor] { editor.MainFrame()->close(); });
+    return editor.ExitInstance(QApplication::exec());
+}
+} // namespace
+
+int RunScenarioIfNamed()
+{
+    const QString scenario = qEnvironmentVariable("PANELORA_SCENARIO");
+    if (scenario == u"edit")
+        return RunEdit(false);
+    if (scenario == u"edit-and-exit")
+        return RunEdit(true);
+    if (scenario == u"restart")
+        return RunRestart();
+    return -1;
+}

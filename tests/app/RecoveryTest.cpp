@@ -1,0 +1,242 @@
+#include "ScriptedPrompts.h"
+#include "TestSupport.h"
+
+#include "app/CPaneloraEditorApp.h"
+#include "app/SingleInstance.h"
+#include "editor/CAutosave.h"
+#include "editor/CEditorContext.h"
+#include "editor/DataFolders.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// The editor in processes of its own (this program running a scenario), in a fresh home.
+class RecoveryTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        const QString runtime = home.path() + QStringLiteral("/runtime");
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                           QFileDevice::ExeOwner);
+        environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + "/.config");
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + "/.local/share");
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        recoveryFolder =
+            home.path() + QStringLiteral("/.local/share/Panelora/recovery-") + CurrentUserName();
+    }
+
+    std::unique_ptr<QProcess> Run(const char* scenario, const QString& out) const
+    {
+        QProcessEnvironment scenarioEnvironment = environment;
+        scenarioEnvironment.insert(QStringLiteral("PANELORA_SCENARIO"),
+                                   QString::fromLatin1(scenario));
+        scenarioEnvironment.insert(QStringLiteral("PANELORA_OUT"), out);
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(scenarioEnvironment);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->start(QCoreApplication::applicationFilePath(), QStringList());
+        return process;
+    }
+
+    static bool WaitForFile(const QString& path, int timeoutMs = 60000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!QFile::exists(path) && waited.elapsed() < timeoutMs)
+            QThread::msleep(20);
+        return QFile::exists(path);
+    }
+
+    // What a restarted editor showed.
+    QJsonObject Restart()
+    {
+        const QString out = home.path() + QStringLiteral("/restart.json");
+        std::unique_ptr<QProcess> restart = Run("restart", out);
+        EXPECT_TRUE(restart->waitForFinished(60000));
+        EXPECT_EQ(restart->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(restart->exitCode(), 0);
+        return QJsonDocument::fromJson(ReadTestFile(out)).object();
+    }
+
+    static QStringList Popups(const QJsonObject& found)
+    {
+        QStringList popups;
+        for (const QJsonValue& popup : found.value(QStringLiteral("popups")).toArray())
+            popups << popup.toString();
+        return popups;
+    }
+
+    QTemporaryDir home;
+    QProcessEnvironment environment;
+    QString recoveryFolder;
+};
+
+TEST_F(RecoveryTest, TheEditsOfAKilledEditorAreOfferedAndComeBackExactly)
+{
+    const QString out = home.path() + QStringLiteral("/edits.tmplt");
+    std::unique_ptr<QProcess> editor = Run("edit", out);
+    ASSERT_TRUE(WaitForFile(out + QStringLiteral(".ready")));
+    editor->kill(); // SIGKILL: nothing of the editor runs any more
+    ASSERT_TRUE(editor->waitForFinished(10000));
+    const QByteArray edits = ReadTestFile(out);
+    ASSERT_FALSE(edits.isEmpty());
+
+    const QJsonObject found = Restart();
+    EXPECT_EQ(Popups(found),
+              QStringList{"offer recovery: The editor was not closed normally. Do you want to "
+                          "restore the unsaved Template?"});
+    EXPECT_EQ(QByteArray::fromBase64(found.value("bytes").toString().toLatin1()), edits);
+    EXPECT_EQ(found.value("modified").toInt(), 1);
+    EXPECT_EQ(found.value("mode").toInt(), ModeTemplateDesign);
+    EXPECT_TRUE(found.value("path").toString().isEmpty()) << "never saved: still untitled";
+    EXPECT_TRUE(found.value("copy_exists").toBool()) << "the restored template is copied again";
+}
+
+TEST_F(RecoveryTest, NothingIsOfferedAfterTheEditorClosedNormally)
+{
+    const QString out = home.path() + QStringLiteral("/edits.tmplt");
+    std::unique_ptr<QProcess> editor = Run("edit-and-exit", out);
+    ASSERT_TRUE(editor->waitForFinished(60000));
+    EXPECT_EQ(editor->exitCode(), 0);
+    EXPECT_FALSE(QFile::exists(recoveryFolder + QStringLiteral("/recovery.json")));
+    EXPECT_TRUE(Popups(Restart()).isEmpty());
+}
+
+TEST_F(RecoveryTest, ADamagedCopyIsReportedAndPutAsideAndAnotherUsersIsNeverOffered)
+{
+    struct Case
+    {
+        const char* what;
+        QByteArray record;
+        QByteArray templateBytes;
+        QStringList popups;
+    };
+    const QByteArray goodRecord =
+        QStringLiteral("{\"format\":1,\"user\":\"%1\",\"original_path\":\"\"}")
+            .arg(CurrentUserName())
+            .toUtf8();
+    const QStringList reported{"notice: The unsaved Template could not be restored."};
+    const Case cases[] = {
+        {"damaged template", goodRecord, "<Pane", reported},
+        {"damaged record", "{\"format\":", "\xEF\xBB\xBF<Panelora></Panelora>", reported},
+        {"another user's",
+         "{\"format\":1,\"user\":\"someone-else\",\"original_path\":\"\"}",
+         "\xEF\xBB\xBF<Panelora></Panelora>",
+         {}},
+    };
+    for (const Case& c : cases)
+    {
+        QDir(recoveryFolder).removeRecursively();
+        QDir().mkpath(recoveryFolder);
+        WriteTestFile(recoveryFolder + QStringLiteral("/recovery.json"), c.record);
+        WriteTestFile(recoveryFolder + QStringLiteral("/template.tmplt"), c.templateBytes);
+        const QJsonObject found = Restart();
+        EXPECT_EQ(Popups(found), c.popups) << c.what;
+        EXPECT_EQ(found.value("mode").toInt(), ModeNone) << c.what;
+        if (!c.popups.isEmpty())
+        {
+            EXPECT_FALSE(QFile::exists(recoveryFolder + QStringLiteral("/recovery.json")))
+                << c.what;
+            EXPECT_TRUE(QFile::exists(recoveryFolder + QStringLiteral("/set-aside.tmplt")))
+                << c.what;
+        }
+    }
+}
+
+// The running editor in this process, asked through its own popups' stand-ins.
+class RunningEditorTest : public EditorTest
+{
+protected:
+    void TearDown() override
+    {
+        if (editor)
+            editor->ExitInstance(0);
+        editor.reset();
+    }
+
+    ScriptedPrompts& Start(const QStringList& arguments)
+    {
+        editor = std::make_unique<CPaneloraEditorApp>();
+        auto owned = std::make_unique<ScriptedPrompts>();
+        ScriptedPrompts& prompts = *owned;
+        EXPECT_TRUE(editor->InitInstance(arguments, std::move(owned)));
+        return prompts;
+    }
+
+    QString SavedTemplate(const QString& name)
+    {
+        const QString path = TestHome() + u'/' + name;
+        WriteTestFile(path, "\xEF\xBB\xBF<Panelora><template><template_title>" + name.toUtf8() +
+                                "</template_title></template><item><item_type>Text</item_type>"
+                                "<rect><width>300</width><height>100</height></rect></item>"
+                                "</Panelora>");
+        return path;
+    }
+
+    std::unique_ptr<CPaneloraEditorApp> editor;
+};
+
+TEST_F(RunningEditorTest, AFileOnTheCommandLineOpensInTemplateDesign)
+{
+    const QString path = SavedTemplate(QStringLiteral("first.tmplt"));
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), path});
+    EXPECT_EQ(GetEditorContext().mode, ModeTemplateDesign);
+    EXPECT_EQ(GetEditorContext().template_path, path);
+    EXPECT_EQ(GetEditorContext().modified, 0);
+    EXPECT_TRUE(prompts.log.isEmpty());
+}
+
+TEST_F(RunningEditorTest, AnUnreadableFileOnTheCommandLineGivesTheUsualNotice)
+{
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), QStringLiteral("--x"),
+                                      TestHome() + QStringLiteral("/missing.tmplt")});
+    EXPECT_EQ(prompts.log, QStringList{"notice: Failed to open Template."});
+    EXPECT_TRUE(GetEditorContext().template_path.isEmpty());
+}
+
+TEST_F(RunningEditorTest, AnotherStartWithAFileHandsItOverAndItOpensAfterTheSaveQuestion)
+{
+    const QString first = SavedTemplate(QStringLiteral("first.tmplt"));
+    const QString second = SavedTemplate(QStringLiteral("second.tmplt"));
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), first});
+    GetEditorContext().undo_stack->push(new QUndoCommand()); // unsaved changes
+    GetEditorContext().RefreshModified();
+    prompts.saveChoices = {SaveChoice::DontSave};
+    const QString server = SingleInstance::ServerPathIn(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+        SingleInstance::DefaultName());
+    bool handed = false;
+    std::thread later(
+        [&]
+        { handed = SingleInstance::Send(server, CPaneloraEditorApp::RequestFor(second), 5000); });
+    QElapsedTimer waited;
+    waited.start();
+    while (GetEditorContext().template_path != second && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    later.join();
+    EXPECT_TRUE(handed);
+    EXPECT_EQ(GetEditorContext().template_path, second);
+    EXPECT_EQ(prompts.log, QStringList{"ask to save: Do you want to save Template?"});
+}
+} // namespace
