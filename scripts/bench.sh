@@ -9,17 +9,22 @@ build="$root/build/bench"
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPANELORA_BUILD_BENCH=ON \
     -DPANELORA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target template_file_bench render_bench
+programs=(template_file_bench render_bench canvas_bench pane_bench popup_bench gallery_bench)
+cmake --build "$build" -j "$(nproc)" --target "${programs[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 results="$build/results"
 mkdir -p "$results"
-for program in template_file_bench render_bench; do
+for program in "${programs[@]}"; do
     "$build/bench/$program" --benchmark_out="$results/$program.json" --benchmark_out_format=json \
         --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@"
 done
 
-python3 - "$results/template_file_bench.json" "$results/render_bench.json" <<'PY'
+files=()
+for program in "${programs[@]}"; do
+    files+=("$results/$program.json")
+done
+python3 - "${files[@]}" <<'PY'
 import json, sys
 
 times = {}
@@ -31,7 +36,7 @@ for path in sys.argv[1:]:
 def ratio(label, numerator, denominator, goal):
     value = times[numerator] / times[denominator]
     verdict = "met" if value <= goal else "NOT met"
-    print(f"{label:<58} {value:6.2f}x  (goal <= {goal}x, {verdict})")
+    print(f"{label:<58} {value:7.3f}x  (goal <= {goal}x, {verdict})")
 
 print()
 print("Ratios (median real time):")
@@ -40,5 +45,15 @@ ratio("open 10,000 layers / XML parse of that file", "ReadTemplate/10000", "XmlR
 ratio("open 100,000 layers / open 10,000", "ReadTemplate/100000", "ReadTemplate/10000", 12)
 ratio("write 100,000 layers / write 10,000", "WriteTemplate/100000", "WriteTemplate/10000", 12)
 ratio("DrawCanvas / bare QPainter floor, 1,000 layers", "DrawCanvas/1000", "BarePainterFloor/1000", 1.3)
+ratio("drag step / full DrawCanvas, 1,000 layers", "DragStep/1000", "FullDrawCanvasWhileDragging/1000", 0.25)
+ratio("layer pane paint, 10,000 / 10 layers", "PaintLayerTab/10000", "PaintLayerTab/10", 2)
+ratio("layer pane scroll step, 10,000 / 10 layers", "ScrollStep/10000", "ScrollStep/10", 2)
+ratio("gallery open, 2,000 / 20 templates", "OpenGallery/2000", "OpenGallery/20", 3)
 print(f"{'MakeTemplateThumbnail of 100 layers':<58} {times['MakeTemplateThumbnail/100']:6.2f} ms")
+for layers in (1000, 10000, 100000):
+    for tab in ("LayerTab", "SequenceTab"):
+        name = f"ReorderDrop{tab}/{layers}"
+        print(f"{'reorder drop, ' + tab + ', ' + str(layers) + ' layers':<58} {times[name]:8.1f} us")
+for kind in range(1, 9):
+    print(f"{'open popup kind ' + str(kind):<58} {times[f'OpenPopup/{kind}']:6.2f} ms")
 PY
