@@ -94,6 +94,17 @@ bool PasteLayerFrom(CEditorContext& context, const QMimeData* data)
         context.GetPrompts().Notice(GetString(refusal));
         return false;
     }
+    // A layer from a larger template is scaled down, proportions kept, until it fits this one.
+    const Rect& t = layer->template_rect;
+    if (t.Width() > context.template_width || t.Height() > context.template_height)
+    {
+        const double scale = std::min(static_cast<double>(context.template_width) / t.Width(),
+                                      static_cast<double>(context.template_height) / t.Height());
+        const auto width = std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Width() * scale));
+        const auto height =
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Height() * scale));
+        layer->SetTemplateRect(Rect{0, 0, SaturateToInt32(width), SaturateToInt32(height)}, 1);
+    }
     // Inside the canvas first; then, while an identical layer lies there, a step down and right.
     MoveOnCanvas(*layer, context, 0, 0);
     for (int step = 0; step < layers.GetCount() && SamePlaceTaken(layers, *layer); ++step)

@@ -72,6 +72,20 @@ TEST_F(LayerClipboardTest, CutIsOneStepAndPasteBringsTheLayerBackAtItsPlace)
     EXPECT_EQ(Context().undo_stack->count(), steps + 2);
 }
 
+TEST_F(LayerClipboardTest, ALayerTooLargeForTheTemplateIsScaledDownToFit)
+{
+    Add(KindVideo, {0, 0, 1920, 1080});
+    ASSERT_TRUE(CopySelectedLayer(Context()));
+    Context().layers->RemoveAll();
+    Context().ClearUndo();
+    Context().template_width = 1080;
+    Context().template_height = 1920;
+    Context().ComputeCanvasSize();
+    ASSERT_TRUE(PasteLayer(Context()));
+    EXPECT_EQ(Layers().GetAt(0)->template_rect, (Rect{0, 0, 1080, 607}));
+    EXPECT_EQ(Layers().GetAt(0)->display_rect.right, Context().canvas_width);
+}
+
 TEST_F(LayerClipboardTest, APasteIntoASmallerTemplateStaysOnTheCanvas)
 {
     Add(KindText, {1400, 800, 1900, 1000});
