@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CPictureButtons.h"
 #include "model/Rect.h"
 #include "render/CGdipImgHelper.h"
 #include "render/CGdipTextHelper2.h"
@@ -10,14 +11,6 @@
 #include <array>
 
 class CEditorContext;
-
-// The states of a picture button; each has its own picture.
-enum PictureButtonState : int
-{
-    ButtonNormal = 0,
-    ButtonHover = 1,
-    ButtonPressed = 2,
-};
 
 // The start screen: the background picture stretched over the whole view and three 300 x 300
 // picture buttons side by side in the middle, one per editing mode, captioned in the language that

@@ -156,6 +156,8 @@ void CViewLayerWnd::LayOut()
     m_rects[ControlDelete] = QRect(40, l - kButtonsAbove, kButtonSize, kButtonSize);
     // The box draws inside the frame the pane paints around it.
     m_opacity->setGeometry(m_rects[ControlOpacityBox].adjusted(1, 1, -1, -1));
+    for (const int control : kButtons)
+        m_buttons.SetRect(control, ToRect(m_rects[control]));
     const QRect list = m_rects[ControlList];
     m_list->Place(list.x(), list.y(), std::max(list.width() - kListNarrower, 0), list.height());
 }
@@ -172,8 +174,7 @@ void CViewLayerWnd::InvalidateView()
 void CViewLayerWnd::CancelGesture()
 {
     m_list->CancelDrag();
-    m_pressed = -1;
-    SetButtonStates(-1, StateNormal);
+    Repaint(m_buttons.Cancel());
 }
 
 void CViewLayerWnd::ShowOpacity()
@@ -255,60 +256,41 @@ void CViewLayerWnd::resizeEvent(QResizeEvent* event)
     LayOut();
 }
 
-int CViewLayerWnd::ButtonAt(QPoint point) const
+void CViewLayerWnd::Repaint(unsigned changedButtons)
 {
     for (const int control : kButtons)
     {
-        if (ControlRect(control).contains(point))
-            return control;
-    }
-    return -1;
-}
-
-void CViewLayerWnd::SetButtonStates(int hit, int state)
-{
-    for (const int control : kButtons)
-    {
-        int& current = m_states[static_cast<std::size_t>(control)];
-        const int wanted = control == hit ? state : StateNormal;
-        if (current == wanted)
-            continue;
-        current = wanted;
-        update(ControlRect(control));
+        if ((changedButtons & (1u << control)) != 0)
+            update(ControlRect(control));
     }
 }
 
 void CViewLayerWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int hit = ButtonAt(event->position().toPoint());
-    m_pressed = hit;
-    SetButtonStates(hit, StatePressed);
+    if (event->button() == Qt::LeftButton)
+        Repaint(m_buttons.Press(event->position().toPoint()));
 }
 
 void CViewLayerWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    SetButtonStates(ButtonAt(event->position().toPoint()), StateHover);
+    Repaint(m_buttons.Move(event->position().toPoint()));
 }
 
 void CViewLayerWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const int hit = ButtonAt(event->position().toPoint());
-    const int pressed = m_pressed;
-    m_pressed = -1;
-    if (hit >= 0 && hit == pressed)
-        RunButton(hit);
-    SetButtonStates(hit, StateHover);
+    int clicked = -1;
+    const unsigned changed = m_buttons.Release(event->position().toPoint(), clicked);
+    if (clicked >= 0)
+        RunButton(clicked);
+    Repaint(changed);
 }
 
 void CViewLayerWnd::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    if (m_pressed < 0)
-        SetButtonStates(-1, StateNormal);
+    Repaint(m_buttons.Leave());
 }
 
 void CViewLayerWnd::focusInEvent(QFocusEvent* event)

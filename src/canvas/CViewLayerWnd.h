@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CPictureButtons.h"
 #include "editor/EditorWindows.h"
 #include "render/CGdipImgHelper.h"
 #include "render/CGdipTextHelper2.h"
@@ -66,7 +67,7 @@ public:
     void OnInitialUpdate();
 
     QRect ControlRect(int control) const { return m_rects[static_cast<std::size_t>(control)]; }
-    int ButtonState(int control) const { return m_states[static_cast<std::size_t>(control)]; }
+    int ButtonState(int control) const { return m_buttons.StateOf(control); }
     CLayerItemsListCtrl& List() const { return *m_list; }
     QLineEdit& OpacityBox() const { return *m_opacity; }
 
@@ -84,10 +85,8 @@ private:
     using PictureSet = std::array<CGdipImgHelper, 4>;
 
     void LayOut();
-    int ButtonAt(QPoint point) const;
-    // Gives `hit` the state `state` and every other button the normal state, repainting only the
-    // buttons that changed.
-    void SetButtonStates(int hit, int state);
+    // Repaints the buttons whose state changed.
+    void Repaint(unsigned changedButtons);
     void RunButton(int control);
     void OpacityEdited(const QString& text);
     // The box shows the opacity in use.
@@ -98,8 +97,8 @@ private:
     CLayerItemsListCtrl* m_list = nullptr; // a child of the view
     QLineEdit* m_opacity = nullptr;        // a child of the view
     std::array<QRect, ControlCount> m_rects;
-    std::array<int, ControlCount> m_states{};
-    int m_pressed = -1;
+    // The tabs, the lock and the delete button; the other controls have no rectangle here.
+    CPictureButtons m_buttons{ControlCount};
     PictureSet m_tabCurrent;
     PictureSet m_tabOther;
     PictureSet m_unlockedButton;

@@ -90,9 +90,9 @@ int FaceOfState(int state)
 {
     switch (state)
     {
-    case SkinStateHover:
+    case ButtonHover:
         return kFaceHover;
-    case SkinStatePressed:
+    case ButtonPressed:
         return kFacePressed;
     default:
         return kFaceNormal;
@@ -103,9 +103,9 @@ int CloseOfState(int state)
 {
     switch (state)
     {
-    case SkinStateHover:
+    case ButtonHover:
         return kCloseHover;
-    case SkinStatePressed:
+    case ButtonPressed:
         return kClosePressed;
     default:
         return kCloseNormal;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CSkinButtons.h"
+#include "CPictureButtons.h"
 #include "PropertyInput.h"
 #include "editor/Prompts.h"
 #include "model/Rect.h"
@@ -10,6 +10,19 @@
 
 #include <array>
 #include <memory>
+
+// The popup's picture buttons.
+enum SkinButton : int
+{
+    SkinClose = 0,
+    SkinOk = 1,
+    SkinCancel = 2,
+    SkinAddImage = 3,
+    SkinAddText = 4,
+    // The save question's Don't Save.
+    SkinDontSave = 5,
+    SkinButtonCount = 6,
+};
 
 class CBaseObject;
 class CEditorContext;
@@ -191,7 +204,7 @@ private:
     std::array<Rect, LabelSlotCount> m_labelRects{};
     std::array<Rect, LabelSlotCount> m_fieldRects{};
     std::array<QString, LabelSlotCount> m_labelTexts;
-    CSkinButtons m_buttons;
+    CPictureButtons m_buttons{SkinButtonCount};
 
     int m_kind = 0;
     QString m_title;

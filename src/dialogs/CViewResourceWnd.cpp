@@ -26,13 +26,6 @@ constexpr int kStringResource = 29;
 // The first kind name (Wallpaper); the others follow in kind order.
 constexpr int kStringFirstKind = 6;
 
-enum PictureState : int
-{
-    StateNormal = 0,
-    StateHover = 1,
-    StatePressed = 2,
-};
-
 // The pictures of button k: normal, hover, pressed. Button k adds kind k + 1.
 constexpr std::array<std::array<int, 3>, CViewResourceWnd::kButtonCount> kPictureIds = {{
     {156, 155, 157}, // Wallpaper
@@ -107,9 +100,11 @@ void CViewResourceWnd::LayOut(const Layout& layout)
     m_buttonHeight = layout.button_height;
     setFixedSize(layout.view_size);
     int x = kMargin;
-    for (QRect& button : m_buttons)
+    for (int button = 0; button < kButtonCount; ++button)
     {
-        button = QRect(x, kMargin, m_buttonWidth, m_buttonHeight);
+        m_buttons[static_cast<std::size_t>(button)] =
+            QRect(x, kMargin, m_buttonWidth, m_buttonHeight);
+        m_states.SetRect(button, ToRect(m_buttons[static_cast<std::size_t>(button)]));
         x += m_buttonWidth + kMargin;
     }
 }
@@ -121,8 +116,7 @@ void CViewResourceWnd::InvalidateView()
 
 void CViewResourceWnd::CancelGesture()
 {
-    m_pressed = -1;
-    SetButtonStates(-1, StateNormal);
+    Repaint(m_states.Cancel());
 }
 
 void CViewResourceWnd::paintEvent(QPaintEvent* event)
@@ -140,61 +134,41 @@ void CViewResourceWnd::paintEvent(QPaintEvent* event)
     }
 }
 
-int CViewResourceWnd::ButtonAt(QPoint point) const
+void CViewResourceWnd::Repaint(unsigned changedButtons)
 {
     for (int button = 0; button < kButtonCount; ++button)
     {
-        if (ButtonRect(button).contains(point))
-            return button;
-    }
-    return -1;
-}
-
-void CViewResourceWnd::SetButtonStates(int hit, int state)
-{
-    for (int button = 0; button < kButtonCount; ++button)
-    {
-        int& current = m_states[static_cast<std::size_t>(button)];
-        const int wanted = button == hit ? state : StateNormal;
-        if (current == wanted)
-            continue;
-        current = wanted;
-        if (!ButtonRect(button).isEmpty())
+        if ((changedButtons & (1u << button)) != 0)
             update(ButtonRect(button));
     }
 }
 
 void CViewResourceWnd::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    const int hit = ButtonAt(event->position().toPoint());
-    m_pressed = hit;
-    SetButtonStates(hit, StatePressed);
+    if (event->button() == Qt::LeftButton)
+        Repaint(m_states.Press(event->position().toPoint()));
 }
 
 void CViewResourceWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    SetButtonStates(ButtonAt(event->position().toPoint()), StateHover);
+    Repaint(m_states.Move(event->position().toPoint()));
 }
 
 void CViewResourceWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const int hit = ButtonAt(event->position().toPoint());
-    const int pressed = m_pressed;
-    m_pressed = -1;
-    if (hit >= 0 && hit == pressed)
-        AddLayerOfKind(m_context, KindWallpaper + hit);
-    SetButtonStates(hit, StateHover);
+    int clicked = -1;
+    const unsigned changed = m_states.Release(event->position().toPoint(), clicked);
+    if (clicked >= 0)
+        AddLayerOfKind(m_context, KindWallpaper + clicked);
+    Repaint(changed);
 }
 
 void CViewResourceWnd::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
-    if (m_pressed < 0)
-        SetButtonStates(-1, StateNormal);
+    Repaint(m_states.Leave());
 }
 
 void CViewResourceWnd::keyPressEvent(QKeyEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CPictureButtons.h"
 #include "editor/EditorWindows.h"
 #include "render/CGdipImgHelper.h"
 #include "render/CGdipTextHelper2.h"
@@ -51,7 +52,7 @@ public:
 
     QRect ButtonRect(int button) const { return m_buttons[static_cast<std::size_t>(button)]; }
     // 0 normal, 1 hover, 2 pressed.
-    int ButtonState(int button) const { return m_states[static_cast<std::size_t>(button)]; }
+    int ButtonState(int button) const { return m_states.StateOf(button); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,17 +65,14 @@ protected:
 
 private:
     void LayOut(const Layout& layout);
-    int ButtonAt(QPoint point) const;
-    // Gives `hit` the state `state` and every other button the normal state, repainting only the
-    // buttons that changed.
-    void SetButtonStates(int hit, int state);
+    // Repaints the buttons whose state changed.
+    void Repaint(unsigned changedButtons);
 
     CEditorContext& m_context;
     int m_buttonWidth = 152;
     int m_buttonHeight = 105;
     std::array<QRect, kButtonCount> m_buttons;
-    std::array<int, kButtonCount> m_states{};
-    int m_pressed = -1;
+    CPictureButtons m_states{kButtonCount};
     // Three pictures per button: normal, hover, pressed.
     std::array<CGdipImgHelper, kButtonCount * 3> m_pictures;
     // 18 px, black.

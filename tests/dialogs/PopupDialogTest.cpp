@@ -155,17 +155,17 @@ TEST_F(PopupDialogTest, ButtonsShowHoverAndPressAndRepaintInThoseFaces)
     const QPoint border(ok.left + 8, ok.top + 1);
 
     QTest::mouseMove(&p, CentreOf(ok));
-    EXPECT_EQ(p.ButtonState(SkinOk), SkinStateHover);
+    EXPECT_EQ(p.ButtonState(SkinOk), ButtonHover);
     EXPECT_EQ(PixelOf(p, face), kFaceHover);
 
     QTest::mousePress(&p, Qt::LeftButton, {}, CentreOf(ok));
-    EXPECT_EQ(p.ButtonState(SkinOk), SkinStatePressed);
+    EXPECT_EQ(p.ButtonState(SkinOk), ButtonPressed);
     EXPECT_EQ(PixelOf(p, face), kWhite);
     EXPECT_EQ(PixelOf(p, border), kAccent);
 
     QTest::mouseMove(&p, CentreOf(p.ButtonRect(SkinCancel)));
-    EXPECT_EQ(p.ButtonState(SkinOk), SkinStateNormal);
-    EXPECT_EQ(p.ButtonState(SkinCancel), SkinStateHover);
+    EXPECT_EQ(p.ButtonState(SkinOk), ButtonNormal);
+    EXPECT_EQ(p.ButtonState(SkinCancel), ButtonHover);
     EXPECT_EQ(PixelOf(p, face), kFaceNormal);
     QTest::mouseRelease(&p, Qt::LeftButton, {}, QPoint(40, 120));
     EXPECT_TRUE(IsOpen());
