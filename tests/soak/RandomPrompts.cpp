@@ -1,5 +1,8 @@
 #include "RandomPrompts.h"
 
+#include "dialogs/CImageExLayoutCtrl.h"
+#include "dialogs/CPopUpDlg.h"
+#include "dialogs/CTemplateItemsGridCtrl.h"
 #include "dialogs/PropertyInput.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
@@ -7,7 +10,11 @@
 #include "model/CTemplateObject.h"
 #include "strings/CStringRSCHelper.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
 
 #include <algorithm>
 
@@ -50,6 +57,15 @@ SaveChoice RandomPrompts::AskToSave(const QString&)
 bool RandomPrompts::NewTemplate(NewTemplateForm& form)
 {
     ++m_answered;
+    if (Chance(30))
+    {
+        CPopUpDlg popup(GetEditorContext());
+        popup.SetKind(PopupNewTemplate, GetString(1), QString());
+        if (!DriveRealPopup(popup))
+            return false;
+        form = popup.NewTemplateResult();
+        return true;
+    }
     // A name left empty is refused until one is typed, or the form is cancelled.
     for (int attempt = 0; attempt < 3; ++attempt)
     {
@@ -110,10 +126,95 @@ bool RandomPrompts::TypeRect(std::int64_t containerWidth, std::int64_t container
     return false;
 }
 
-bool RandomPrompts::EditLayerProperties(int popupKind, const QString&, const CObjectLayer& layer,
-                                        LayerPropertyResult& result)
+bool RandomPrompts::DriveRealPopup(CPopUpDlg& popup)
+{
+    popup.show();
+    if (!QTest::qWaitForWindowExposed(&popup))
+        return false;
+    const auto centre = [](const Rect& r)
+    {
+        return QPoint(r.left + static_cast<int>(r.Width() / 2),
+                      r.top + static_cast<int>(r.Height() / 2));
+    };
+    if (CImageExLayoutCtrl* editor = popup.LayoutEditor())
+    {
+        editor->runMenu = [this](QMenu& menu, QPoint)
+        {
+            const QList<QAction*> actions = menu.actions();
+            return Chance(20) ? 0 : actions[Pick(static_cast<int>(actions.size()))]->data().toInt();
+        };
+    }
+    for (int event = Pick(12); event >= 0 && popup.isVisible(); --event)
+    {
+        switch (Pick(6))
+        {
+        case 0:
+        {
+            // Typing into an edit that shows.
+            QLineEdit* edit = popup.EditOf(Pick(5));
+            if (edit != nullptr && edit->isVisible())
+            {
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(edit, TypedNumber(1200));
+            }
+            break;
+        }
+        case 1:
+            if (QComboBox* ratios = popup.RatioList(); ratios != nullptr && ratios->isVisible())
+                ratios->setCurrentIndex(Pick(ratios->count()));
+            break;
+        case 2:
+            if (CImageExLayoutCtrl* editor = popup.LayoutEditor(); editor != nullptr)
+            {
+                const QPoint from(Pick(editor->width() + 20) - 10,
+                                  Pick(editor->height() + 20) - 10);
+                const Qt::MouseButton button = Chance(80) ? Qt::LeftButton : Qt::RightButton;
+                QTest::mousePress(editor, button, {}, from);
+                QTest::mouseMove(editor, from + QPoint(Pick(61) - 30, Pick(61) - 30));
+                QTest::mouseRelease(editor, button, {},
+                                    from + QPoint(Pick(61) - 30, Pick(61) - 30));
+            }
+            break;
+        case 3:
+            if (CImageExLayoutCtrl* editor = popup.LayoutEditor(); editor != nullptr)
+                QTest::mouseDClick(editor, Qt::LeftButton, {},
+                                   QPoint(Pick(editor->width() + 1), Pick(editor->height() + 1)));
+            break;
+        case 4:
+            QTest::mouseClick(&popup, Qt::LeftButton, {},
+                              centre(popup.ButtonRect(Chance(50) ? SkinAddImage : SkinAddText)));
+            break;
+        default:
+            QTest::mouseClick(&popup, Qt::LeftButton, {},
+                              QPoint(Pick(popup.width()), Pick(popup.height())));
+            break;
+        }
+    }
+    // OK (which may be refused and leave the popup open), then Cancel or the close box.
+    if (popup.isVisible() && Chance(60))
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, centre(popup.ButtonRect(SkinOk)));
+    if (popup.isVisible())
+        QTest::mouseClick(&popup, Qt::LeftButton, {},
+                          centre(popup.ButtonRect(Chance(50) ? SkinCancel : SkinClose)));
+    if (popup.isVisible())
+        popup.close();
+    return popup.result() == PopupOk;
+}
+
+bool RandomPrompts::EditLayerProperties(int popupKind, const QString& title,
+                                        const CObjectLayer& layer, LayerPropertyResult& result)
 {
     ++m_answered;
+    if (Chance(35))
+    {
+        CPopUpDlg popup(GetEditorContext());
+        popup.SetKind(popupKind, title, QString());
+        popup.SetPropertyLayer(layer);
+        if (!DriveRealPopup(popup))
+            return false;
+        result = popup.TakeLayerResult();
+        return true;
+    }
     const CEditorContext& context = GetEditorContext();
     if (!TypeRect(context.template_width, context.template_height, result.template_rect))
         return false;
@@ -143,10 +244,20 @@ bool RandomPrompts::EditLayerProperties(int popupKind, const QString&, const COb
     return true;
 }
 
-bool RandomPrompts::EditObjectProperties(const QString&, const CObjectLayer& container,
-                                         const CBaseObject&, Rect& templateRect)
+bool RandomPrompts::EditObjectProperties(const QString& title, const CObjectLayer& container,
+                                         const CBaseObject& object, Rect& templateRect)
 {
     ++m_answered;
+    if (Chance(50))
+    {
+        CPopUpDlg popup(GetEditorContext());
+        popup.SetKind(PopupTemplateObjectProperty, title, QString());
+        popup.SetPropertyObject(container, object);
+        if (!DriveRealPopup(popup))
+            return false;
+        templateRect = popup.AcceptedRect();
+        return true;
+    }
     return TypeRect(container.template_rect.Width(), container.template_rect.Height(),
                     templateRect);
 }
@@ -198,6 +309,29 @@ QString RandomPrompts::ChooseFileToSave(const QString&, const QString&)
 QString RandomPrompts::ChooseFromLibrary()
 {
     ++m_answered;
+    if (Chance(40))
+    {
+        CPopUpDlg popup(GetEditorContext());
+        popup.SetKind(PopupOpenTemplate, GetString(5), QString());
+        auto* gallery = new CTemplateItemsGridCtrl(GetEditorContext(), &popup);
+        gallery->LoadTemplates();
+        QObject::connect(gallery, &CTemplateItemsGridCtrl::confirmed, &popup, &CPopUpDlg::OnOK);
+        popup.SetGallery(gallery);
+        popup.show();
+        if (!QTest::qWaitForWindowExposed(&popup))
+            return QString();
+        for (int click = Pick(4); click >= 0 && popup.isVisible(); --click)
+        {
+            const QPoint at(Pick(gallery->width()), Pick(gallery->height()));
+            if (Chance(30))
+                QTest::mouseDClick(gallery, Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(gallery, Qt::LeftButton, {}, at);
+        }
+        if (!DriveRealPopup(popup))
+            return QString();
+        return popup.TemplatePath();
+    }
     if (Chance(30))
         return QString();
     const QStringList files =

@@ -6,6 +6,8 @@
 
 #include <random>
 
+class CPopUpDlg;
+
 // Popups answered at random from a seeded generator, as a user who clicks anything would: OK,
 // Cancel or the close box; typed values in and out of range (refused with the popups' own
 // notices, as the real popups refuse them); file choosers pointing into a folder of saved
@@ -40,6 +42,10 @@ private:
     // Typed X, Y, Width and Height until they are accepted within the container, or Cancel.
     bool TypeRect(std::int64_t containerWidth, std::int64_t containerHeight, Rect& accepted);
     QString SomeTemplateFile();
+    // Shows the real popup of a property kind (not modally), throws random clicks, drags, typing
+    // and ratio choices at it and its layout editor, then OK, Cancel or the close box; true when it
+    // closed with OK.
+    bool DriveRealPopup(CPopUpDlg& popup);
 
     std::mt19937 m_random;
     QString m_folder;
