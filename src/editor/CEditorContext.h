@@ -140,7 +140,7 @@ private:
 CEditorContext& GetEditorContext();
 
 // Destroys the editor context now instead of at process exit; the next GetEditorContext makes a
-// fresh one. Start-up code and tests that need the design's initial state use it.
+// fresh one. Start-up code and tests that need the editor's initial state use it.
 void DestroyEditorContext();
 
 // The index of the image writer whose MIME type equals `mimeType` exactly, with its format in

@@ -15,7 +15,7 @@ class QPainter;
 class CBaseObject : public CObject
 {
 public:
-    // The virtual slots below keep the designed order; slots 13 to 16 have no caller.
+    // The virtual slots below keep their fixed order; slots 13 to 16 have no caller.
     virtual void SetDisplayRect(const Rect& rect, int keepSize);
     virtual void SetTemplateRect(const Rect& rect);
     virtual int IsHidden() const;

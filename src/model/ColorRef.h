@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-// A colour as the design stores it: 0x00BBGGRR, red in the low byte. Alpha travels separately.
+// A colour as the editor stores it: 0x00BBGGRR, red in the low byte. Alpha travels separately.
 using COLORREF = std::uint32_t;
 
 constexpr COLORREF MakeColorRef(std::uint8_t red, std::uint8_t green, std::uint8_t blue)

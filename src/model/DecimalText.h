@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-// Reads an integer the way the design's files and names are read: leading white space skipped, an
+// Reads an integer the way template files and layer names are read: leading white space skipped, an
 // optional sign, then the digits up to the first other character; 0 when there are no digits.
 // Values beyond the 32-bit range saturate instead of overflowing.
 std::int32_t ParseDecimalInt(QStringView text);

@@ -28,7 +28,7 @@ inline std::int32_t TruncateToInt32(double value)
     return static_cast<std::int32_t>(value);
 }
 
-// The design's rounding: add 0.5, then truncate toward zero.
+// The editor's rounding: add 0.5, then truncate toward zero.
 inline std::int32_t RoundHalfUp(double value)
 {
     return TruncateToInt32(value + 0.5);

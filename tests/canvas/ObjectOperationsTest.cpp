@@ -34,7 +34,7 @@ protected:
     std::unique_ptr<ScriptedPrompts> prompts;
 };
 
-TEST_F(ObjectOperationsTest, NewLayersGetTheirDesignedSizeNameAndFields)
+TEST_F(ObjectOperationsTest, NewLayersGetTheirDefaultSizeNameAndFields)
 {
     struct Case
     {

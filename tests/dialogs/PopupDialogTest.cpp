@@ -29,7 +29,7 @@ QRect QRectOf(const Rect& r)
 
 using PopupDialogTest = PopupTest;
 
-TEST_F(PopupDialogTest, EveryKindHasItsDesignedSizeAndButtons)
+TEST_F(PopupDialogTest, EveryKindHasItsSizeAndButtons)
 {
     struct Case
     {

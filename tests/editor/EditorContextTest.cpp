@@ -261,7 +261,7 @@ TEST_F(EditorContextTest, SetLanguageWithoutWindowsOnlyStoresTheCode)
     EXPECT_EQ(GetString(31), QStringLiteral("Do you want to save Template?"));
 }
 
-TEST(RandomGeneratorTest, ProducesTheDesignedSequence)
+TEST(RandomGeneratorTest, ProducesTheExpectedSequence)
 {
     CRandomGenerator generator;
     generator.Seed(1);

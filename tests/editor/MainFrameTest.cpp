@@ -153,7 +153,7 @@ TEST_F(MainFrameTest, NewShowsThePanesAndTheViewMenuFollowsThem)
     EXPECT_TRUE(dynamic_cast<QWidget*>(Context().template_frame)->isVisible());
 }
 
-TEST_F(MainFrameTest, TheCanvasSitsInItsFrameAtTheDesignedPlace)
+TEST_F(MainFrameTest, TheCanvasSitsInItsFrameAtItsPlace)
 {
     EnterDesignWithNewTemplate();
     auto* canvasFrame = dynamic_cast<QMdiSubWindow*>(Context().template_frame);

@@ -40,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(LayerTest, NewLayerHasTheDesignedDefaults)
+TEST_F(LayerTest, NewLayerHasItsDefaults)
 {
     const CObjectLayer layer;
     EXPECT_EQ(layer.fill_colour, 0x00FFFFFFu);

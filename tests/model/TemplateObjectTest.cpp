@@ -83,7 +83,7 @@ TEST_F(TemplateObjectTest, CloneCopiesEverythingButHidden)
     EXPECT_EQ(clone->GetDisplayRect(), source.GetDisplayRect());
 }
 
-TEST_F(TemplateObjectTest, ReservedSlotsAnswerAsDesigned)
+TEST_F(TemplateObjectTest, ReservedSlotsAnswerAsFixed)
 {
     CTemplateImageObject object;
     EXPECT_EQ(object.ReservedQuery(3, 4), 1);

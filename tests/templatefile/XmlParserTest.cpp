@@ -41,7 +41,7 @@ std::string Parse(const QString& text)
     return Dump(parser.Root());
 }
 
-TEST(XmlParserTest, ReadsLenientlyAsDesigned)
+TEST(XmlParserTest, ReadsLeniently)
 {
     struct Case
     {
