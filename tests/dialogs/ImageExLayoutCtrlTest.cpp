@@ -265,6 +265,19 @@ TEST_F(LayoutCtrlTest, AddImageAndAddTextPlaceNewObjectsByTheLayersSize)
     EXPECT_TRUE(shown->isVisible());
 }
 
+TEST_F(LayoutCtrlTest, AddTextOnANarrowLayerNeverMakesAnInvertedBox)
+{
+    for (const int width : {20, 12, 3, 1})
+    {
+        Open(Rect{0, 0, width, 400});
+        Ctrl().AddText();
+        const Rect r = ObjectAt(Copy().objects->GetCount() - 1)->GetTemplateRect();
+        EXPECT_GE(r.right, r.left) << "width " << width;
+        EXPECT_GE(r.left, 0) << "width " << width;
+        EXPECT_LE(r.right, width) << "width " << width;
+    }
+}
+
 TEST_F(LayoutCtrlTest, TheMenuIsMadeInTheCurrentLanguage)
 {
     Open(Rect{0, 0, 800, 400});
