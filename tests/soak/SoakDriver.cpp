@@ -48,18 +48,19 @@ QString RectText(const Rect& r)
 
 // The display rectangle is the conversion of the template rectangle. A move keeps the template
 // size exactly and takes the display box as dragged, so its right and bottom edges may stand one
-// pixel off the conversion; so may an edge beyond the canvas's left or top border, where the
-// conversion's rounding (add a half, cut toward zero) is not symmetric. Every other edge is exact.
+// pixel off the conversion. An edge beyond the canvas's left or top border (snapping may put it up
+// to 5 pixels there) may stand two pixels off: the conversion's rounding, which adds a half and
+// cuts toward zero, is not symmetric below zero. Every other edge is exact.
 QString CheckConversion(const Rect& display, const Rect& converted, const QString& what)
 {
-    const auto near = [](std::int32_t a, std::int32_t b, bool loose)
+    const auto near = [](std::int32_t a, std::int32_t b, bool farEdge)
     {
-        return std::abs(std::int64_t{a} - b) <= (loose ? 1 : 0);
+        const std::int64_t allowed = std::min(a, b) < 0 ? 2 : farEdge ? 1 : 0;
+        return std::abs(std::int64_t{a} - b) <= allowed;
     };
-    const bool close = near(display.left, converted.left, display.left < 0) &&
-                       near(display.top, converted.top, display.top < 0) &&
-                       near(display.right, converted.right, true) &&
-                       near(display.bottom, converted.bottom, true);
+    const bool close =
+        near(display.left, converted.left, false) && near(display.top, converted.top, false) &&
+        near(display.right, converted.right, true) && near(display.bottom, converted.bottom, true);
     if (close)
         return QString();
     return QStringLiteral("%1: display %2, its template rectangle converts to %3")
