@@ -2,6 +2,7 @@
 
 #include "editor/EditorWindows.h"
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -69,4 +70,30 @@ class MockMainFrame : public IMainFrame
 {
 public:
     MOCK_METHOD(void, RefreshMenuTexts, (), (override));
+};
+
+// A pane frame that remembers what its view asked of it. The caption starts as "unset", so that a
+// view setting it empty shows.
+class RecordingPaneFrame final : public IPaneFrame
+{
+public:
+    void SetPaneCaption(const QString& text) override { caption = text; }
+    void ShowPane(bool show) override { shown = show; }
+    void PlacePane(QPoint at) override { position = at; }
+
+    QString caption = QStringLiteral("unset");
+    bool shown = false;
+    QPoint position{-1, -1};
+};
+
+// A main window whose client area has a fixed size.
+class SizedMainFrame final : public IMainFrame
+{
+public:
+    explicit SizedMainFrame(QSize size) : m_size(size) {}
+    void RefreshMenuTexts() override {}
+    QSize ClientSize() const override { return m_size; }
+
+private:
+    QSize m_size;
 };

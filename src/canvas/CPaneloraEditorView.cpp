@@ -28,12 +28,6 @@ int PictureId(int button, int state)
     return kFirstButtonPicture + 3 * button + offsetOfState[state];
 }
 
-QRect ToQRect(const Rect& rect)
-{
-    return QRect(rect.left, rect.top, static_cast<int>(rect.Width()),
-                 static_cast<int>(rect.Height()));
-}
-
 bool IsEmpty(const Rect& rect)
 {
     return rect.Width() <= 0 || rect.Height() <= 0;
@@ -71,12 +65,12 @@ void CPaneloraEditorView::OnInitialUpdate(QSize client)
 
 Rect CPaneloraEditorView::ButtonRect(int index) const
 {
-    return index >= 0 && index < kButtonCount ? m_buttons[index] : Rect{};
+    return index >= 0 && index < kButtonCount ? m_buttons.RectOf(index) : Rect{};
 }
 
 int CPaneloraEditorView::ButtonStateOf(int index) const
 {
-    return index >= 0 && index < kButtonCount ? m_states[index] : ButtonNormal;
+    return index >= 0 && index < kButtonCount ? m_buttons.StateOf(index) : ButtonNormal;
 }
 
 QString CPaneloraEditorView::Caption(int index) const
@@ -91,37 +85,18 @@ void CPaneloraEditorView::LayoutButtons(int width, int height)
     for (int i = 0; i < kButtonCount; ++i)
     {
         const int x = left + (kButtonWidth + kButtonGap) * i;
-        m_buttons[i] = Rect{x, top, x + kButtonWidth, top + kButtonHeight};
+        m_buttons.SetRect(i, Rect{x, top, x + kButtonWidth, top + kButtonHeight});
     }
     update();
 }
 
-int CPaneloraEditorView::ButtonAt(QPoint point) const
-{
-    for (int i = 0; i < kButtonCount; ++i)
-        if (m_buttons[i].Contains(point.x(), point.y()))
-            return i;
-    return -1;
-}
-
-void CPaneloraEditorView::SetStates(const std::array<int, kButtonCount>& states)
+void CPaneloraEditorView::Repaint(unsigned changedButtons)
 {
     for (int i = 0; i < kButtonCount; ++i)
     {
-        if (m_states[i] == states[i])
-            continue;
-        m_states[i] = states[i];
-        if (!IsEmpty(m_buttons[i]))
-            update(ToQRect(m_buttons[i]));
+        if ((changedButtons & (1u << i)) != 0)
+            update(AsQRect(m_buttons.RectOf(i)));
     }
-}
-
-void CPaneloraEditorView::ShowHover(int hovered)
-{
-    std::array<int, kButtonCount> states{};
-    if (hovered >= 0)
-        states[hovered] = ButtonHover;
-    SetStates(states);
 }
 
 void CPaneloraEditorView::paintEvent(QPaintEvent* event)
@@ -131,12 +106,12 @@ void CPaneloraEditorView::paintEvent(QPaintEvent* event)
     m_background.DrawImage(&dc, 0, 0, width(), height(), 0);
     for (int i = 0; i < kButtonCount; ++i)
     {
-        const Rect& button = m_buttons[i];
+        const Rect& button = m_buttons.RectOf(i);
         if (IsEmpty(button))
             continue;
         // Only the first mode is offered: the others never leave their normal grey picture.
         const bool active = i == 0;
-        const int state = active ? m_states[i] : ButtonNormal;
+        const int state = active ? m_buttons.StateOf(i) : ButtonNormal;
         m_pictures[i][state].DrawImage(&dc, button.left, button.top,
                                        static_cast<int>(button.Width()),
                                        static_cast<int>(button.Height()), active ? 0 : 1);
@@ -160,53 +135,38 @@ void CPaneloraEditorView::mousePressEvent(QMouseEvent* event)
         return;
     // The press holds the mouse (Qt keeps sending it here until the release).
     m_captured = true;
-    m_pressed = ButtonAt(event->position().toPoint());
-    std::array<int, kButtonCount> states{};
-    if (m_pressed >= 0)
-        states[m_pressed] = ButtonPressed;
-    SetStates(states);
+    Repaint(m_buttons.Press(event->position().toPoint()));
 }
 
 void CPaneloraEditorView::mouseMoveEvent(QMouseEvent* event)
 {
-    const int under = ButtonAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
     if (m_captured && !(event->buttons() & Qt::LeftButton))
     {
         // The release went somewhere this view could not see: the press is over, without action.
         m_captured = false;
-        m_pressed = -1;
+        Repaint(m_buttons.Cancel());
     }
-    if (!m_captured)
-    {
-        ShowHover(under);
-        return;
-    }
-    // While the button is held, the pressed one shows pressed exactly while the mouse is over it.
-    std::array<int, kButtonCount> states{};
-    if (m_pressed >= 0 && under == m_pressed)
-        states[m_pressed] = ButtonPressed;
-    SetStates(states);
+    Repaint(m_captured ? m_buttons.Drag(point) : m_buttons.Move(point));
 }
 
 void CPaneloraEditorView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || !m_captured)
         return;
-    const int under = ButtonAt(event->position().toPoint());
-    const int pressed = m_pressed;
     m_captured = false;
-    m_pressed = -1;
-    ShowHover(under);
+    int clicked = -1;
+    Repaint(m_buttons.Release(event->position().toPoint(), clicked));
     // Last: the owner closes the start screen when it hears of the choice.
-    if (pressed >= 0 && under == pressed)
-        RunAction(pressed);
+    if (clicked >= 0)
+        RunAction(clicked);
 }
 
 void CPaneloraEditorView::leaveEvent(QEvent* event)
 {
     QWidget::leaveEvent(event);
     if (!m_captured)
-        ShowHover(-1);
+        Repaint(m_buttons.Leave());
 }
 
 void CPaneloraEditorView::focusInEvent(QFocusEvent* event)

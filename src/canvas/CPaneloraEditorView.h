@@ -62,19 +62,14 @@ protected:
 private:
     // Button i at (x0 + 400 i, (H - 300) / 2) with x0 = (W - 1100) / 2, integer division.
     void LayoutButtons(int width, int height);
-    // The button that holds `point`; -1 for none.
-    int ButtonAt(QPoint point) const;
-    // Gives every button its new state and repaints those whose state changed.
-    void SetStates(const std::array<int, kButtonCount>& states);
-    // Button `hovered` (or none, -1) in the hover state, the others normal.
-    void ShowHover(int hovered);
+    // Repaints the buttons whose bits are set.
+    void Repaint(unsigned changedButtons);
     void RunAction(int index);
 
     CEditorContext& m_context;
-    std::array<Rect, kButtonCount> m_buttons{};
-    std::array<int, kButtonCount> m_states{};
+    CPictureButtons m_buttons{kButtonCount};
+    // A left press holds the mouse until its release, on a button or not.
     bool m_captured = false;
-    int m_pressed = -1;
     bool m_templateDesignChosen = false;
     CGdipImgHelper m_background;
     // Per button: the normal, hover and pressed pictures.

@@ -49,11 +49,6 @@ enum PictureState : int
 constexpr std::array kButtons = {CViewLayerWnd::ControlTabLayer, CViewLayerWnd::ControlTabSequence,
                                  CViewLayerWnd::ControlLock, CViewLayerWnd::ControlDelete};
 
-Rect ToRect(const QRect& rect)
-{
-    return Rect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
 void DrawPicture(QPainter& dc, const CGdipImgHelper& picture, const QRect& rect)
 {
     picture.DrawImage(&dc, rect.x(), rect.y(), rect.width(), rect.height(), 0);
@@ -157,7 +152,7 @@ void CViewLayerWnd::LayOut()
     // The box draws inside the frame the pane paints around it.
     m_opacity->setGeometry(m_rects[ControlOpacityBox].adjusted(1, 1, -1, -1));
     for (const int control : kButtons)
-        m_buttons.SetRect(control, ToRect(m_rects[control]));
+        m_buttons.SetRect(control, AsRect(m_rects[control]));
     const QRect list = m_rects[ControlList];
     m_list->Place(list.x(), list.y(), std::max(list.width() - kListNarrower, 0), list.height());
 }
@@ -211,10 +206,10 @@ void CViewLayerWnd::paintEvent(QPaintEvent* event)
         DrawPicture(dc, set[static_cast<std::size_t>(ButtonState(tab))], ControlRect(tab));
         m_captionText.DrawTextToDC(
             &dc, GetString(tab == ControlTabLayer ? kStringLayer : kStringSequence),
-            ToRect(ControlRect(tab)), TextCentre | TextVerticalCentre | TextSingleLine);
+            AsRect(ControlRect(tab)), TextCentre | TextVerticalCentre | TextSingleLine);
     }
     m_captionText.DrawTextToDC(&dc, GetString(kStringOpacity),
-                               ToRect(ControlRect(ControlOpacityLabel)),
+                               AsRect(ControlRect(ControlOpacityLabel)),
                                TextVerticalCentre | TextSingleLine);
 
     const QRect box = ControlRect(ControlOpacityBox);

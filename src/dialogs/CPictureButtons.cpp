@@ -47,6 +47,12 @@ unsigned CPictureButtons::Press(QPoint point)
     return SetStates(hit, ButtonPressed);
 }
 
+unsigned CPictureButtons::Drag(QPoint point)
+{
+    const int hit = HitTest(point);
+    return SetStates(hit == m_pressed ? hit : -1, ButtonPressed);
+}
+
 unsigned CPictureButtons::Release(QPoint point, int& clicked)
 {
     const int hit = HitTest(point);

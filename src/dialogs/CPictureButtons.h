@@ -37,6 +37,9 @@ public:
 
     unsigned Move(QPoint point);
     unsigned Press(QPoint point);
+    // For windows whose held press shows only on its own button: the pressed button shows pressed
+    // exactly while the mouse is over it, every other button normal.
+    unsigned Drag(QPoint point);
     // `clicked` is the button pressed before when the release is over it, else -1.
     unsigned Release(QPoint point, int& clicked);
     unsigned Leave();

@@ -75,14 +75,9 @@ bool IsPropertyKind(int kind)
     return kind >= PopupObjectProperty && kind <= PopupTemplateObjectProperty;
 }
 
-QRect ToQRect(const Rect& r)
-{
-    return QRect(r.left, r.top, SaturateToInt32(r.Width()), SaturateToInt32(r.Height()));
-}
-
 void PlaceControl(QWidget& control, const Rect& field)
 {
-    control.setGeometry(ToQRect(field));
+    control.setGeometry(AsQRect(field));
     control.show();
 }
 
@@ -361,7 +356,7 @@ void CPopUpDlg::LayOutProperties()
         m_fieldRects[SlotLayout] = Rect{120, 227, W - 24, 227 + r};
         m_labelTexts[SlotLayout] = GetString(8);
         m_layoutEditor = new CImageExLayoutCtrl(m_context, this);
-        m_layoutEditor->Place(ToQRect(m_fieldRects[SlotLayout]), std::move(m_layerCopy));
+        m_layoutEditor->Place(AsQRect(m_fieldRects[SlotLayout]), std::move(m_layerCopy));
         m_layoutEditor->show();
         m_buttons.SetRect(SkinAddImage, Rect{W - 258, r + 239, W - 147, r + 266});
         m_buttons.SetRect(SkinAddText, Rect{W - 135, r + 239, W - 24, r + 266});
@@ -686,7 +681,7 @@ void CPopUpDlg::RepaintButtons(unsigned changed)
     for (int button = 0; button < SkinButtonCount; ++button)
     {
         if ((changed & (1u << button)) != 0)
-            update(ToQRect(m_buttons.RectOf(button)));
+            update(AsQRect(m_buttons.RectOf(button)));
     }
 }
 

@@ -36,10 +36,6 @@ constexpr std::array<std::array<int, 3>, CViewResourceWnd::kButtonCount> kPictur
     {147, 146, 148}, // RSS
 }};
 
-Rect ToRect(const QRect& rect)
-{
-    return Rect{rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
 } // namespace
 
 CViewResourceWnd::Layout CViewResourceWnd::ComputeLayout(QSize mainClient, int captionHeight)
@@ -104,7 +100,7 @@ void CViewResourceWnd::LayOut(const Layout& layout)
     {
         m_buttons[static_cast<std::size_t>(button)] =
             QRect(x, kMargin, m_buttonWidth, m_buttonHeight);
-        m_states.SetRect(button, ToRect(m_buttons[static_cast<std::size_t>(button)]));
+        m_states.SetRect(button, AsRect(m_buttons[static_cast<std::size_t>(button)]));
         x += m_buttonWidth + kMargin;
     }
 }
@@ -129,7 +125,7 @@ void CViewResourceWnd::paintEvent(QPaintEvent* event)
         const QRect rect = ButtonRect(button);
         const auto index = static_cast<std::size_t>(button * 3 + ButtonState(button));
         m_pictures[index].DrawImage(&dc, rect.x(), rect.y(), rect.width(), rect.height(), 0);
-        m_label.DrawTextToDC(&dc, GetString(kStringFirstKind + button), ToRect(rect),
+        m_label.DrawTextToDC(&dc, GetString(kStringFirstKind + button), AsRect(rect),
                              TextCentre | TextVerticalCentre | TextSingleLine);
     }
 }

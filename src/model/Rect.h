@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -67,3 +69,16 @@ struct Rect
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// The same box as Qt describes it (left, top, width, height), and back.
+inline QRect AsQRect(const Rect& rect)
+{
+    return QRect(rect.left, rect.top, SaturateToInt32(rect.Width()),
+                 SaturateToInt32(rect.Height()));
+}
+
+inline Rect AsRect(const QRect& rect)
+{
+    return Rect{rect.left(), rect.top(), SaturateToInt32(std::int64_t{rect.left()} + rect.width()),
+                SaturateToInt32(std::int64_t{rect.top()} + rect.height())};
+}

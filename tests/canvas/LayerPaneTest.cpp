@@ -22,28 +22,6 @@ namespace
 {
 using List = CLayerItemsListCtrl;
 
-// A pane frame that remembers what the view asked of it.
-class RecordingFrame final : public IPaneFrame
-{
-public:
-    void SetPaneCaption(const QString& text) override { caption = text; }
-    void PlacePane(QPoint at) override { position = at; }
-
-    QString caption = QStringLiteral("unset");
-    QPoint position{-1, -1};
-};
-
-class SizedMainFrame final : public IMainFrame
-{
-public:
-    explicit SizedMainFrame(QSize size) : m_size(size) {}
-    void RefreshMenuTexts() override {}
-    QSize ClientSize() const override { return m_size; }
-
-private:
-    QSize m_size;
-};
-
 // The pane of a 1920 x 1080 template, shown as a window of its own, over named Image layers.
 class LayerPaneTest : public EditorTest
 {
@@ -170,7 +148,7 @@ bool Near(const QColor& a, const QColor& b, int tolerance = 2)
 TEST_F(LayerPaneTest, TheViewRegistersItselfAndPlacesItsFrameInTheMainWindow)
 {
     EXPECT_EQ(Context().layer_view, pane.get());
-    RecordingFrame frame;
+    RecordingPaneFrame frame;
     SizedMainFrame main(QSize(1024, 600));
     Context().layer_frame = &frame;
     Context().main_frame = &main;

@@ -15,27 +15,6 @@
 
 namespace
 {
-class RecordingFrame final : public IPaneFrame
-{
-public:
-    void SetPaneCaption(const QString& text) override { caption = text; }
-    void PlacePane(QPoint at) override { position = at; }
-
-    QString caption;
-    QPoint position{-1, -1};
-};
-
-class SizedMainFrame final : public IMainFrame
-{
-public:
-    explicit SizedMainFrame(QSize size) : m_size(size) {}
-    void RefreshMenuTexts() override {}
-    QSize ClientSize() const override { return m_size; }
-
-private:
-    QSize m_size;
-};
-
 class ResourcePaneTest : public EditorTest
 {
 protected:
@@ -98,7 +77,7 @@ TEST_F(ResourcePaneTest, ThePaneIsSizedFromTheMainWindow)
         EXPECT_EQ(layout.view_size.height(), c.buttonHeight + 20);
     }
 
-    RecordingFrame frame;
+    RecordingPaneFrame frame;
     SizedMainFrame main(QSize(1024, 600));
     Context().resource_frame = &frame;
     Context().main_frame = &main;

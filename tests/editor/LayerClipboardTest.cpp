@@ -36,6 +36,16 @@ protected:
         return layer;
     }
 
+    // Another template, empty: 1080 x 1920, a 405 x 720 canvas.
+    static void SwitchToEmptyPortraitTemplate()
+    {
+        Context().layers->RemoveAll();
+        Context().ClearUndo();
+        Context().template_width = 1080;
+        Context().template_height = 1920;
+        Context().ComputeCanvasSize();
+    }
+
     std::unique_ptr<ScriptedPrompts> prompts;
 };
 
@@ -76,11 +86,7 @@ TEST_F(LayerClipboardTest, ALayerTooLargeForTheTemplateIsScaledDownToFit)
 {
     Add(KindVideo, {0, 0, 1920, 1080});
     ASSERT_TRUE(CopySelectedLayer(Context()));
-    Context().layers->RemoveAll();
-    Context().ClearUndo();
-    Context().template_width = 1080;
-    Context().template_height = 1920;
-    Context().ComputeCanvasSize();
+    SwitchToEmptyPortraitTemplate();
     ASSERT_TRUE(PasteLayer(Context()));
     EXPECT_EQ(Layers().GetAt(0)->template_rect, (Rect{0, 0, 1080, 607}));
     EXPECT_EQ(Layers().GetAt(0)->display_rect.right, Context().canvas_width);
@@ -90,12 +96,7 @@ TEST_F(LayerClipboardTest, APasteIntoASmallerTemplateStaysOnTheCanvas)
 {
     Add(KindText, {1400, 800, 1900, 1000});
     ASSERT_TRUE(CopySelectedLayer(Context()));
-    // Another template: 1080 x 1920, a 405 x 720 canvas.
-    Context().layers->RemoveAll();
-    Context().ClearUndo();
-    Context().template_width = 1080;
-    Context().template_height = 1920;
-    Context().ComputeCanvasSize();
+    SwitchToEmptyPortraitTemplate();
     ASSERT_TRUE(PasteLayer(Context()));
     const Rect& d = Layers().GetAt(0)->display_rect;
     EXPECT_GE(d.left, 0);

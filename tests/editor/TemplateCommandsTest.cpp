@@ -22,27 +22,17 @@
 
 namespace
 {
-// Pane frames that only count what is asked of them.
-class FakePaneFrame : public IPaneFrame
-{
-public:
-    void SetPaneCaption(const QString& text) override { caption = text; }
-    void ShowPane(bool show) override { shown = show; }
-    QString caption;
-    bool shown = false;
-};
-
 class FakePaneFactory : public IPaneFactory
 {
 public:
     IPaneFrame* CreatePaneFrame() override
     {
         ++made;
-        frames.push_back(std::make_unique<FakePaneFrame>());
+        frames.push_back(std::make_unique<RecordingPaneFrame>());
         return frames.back().get();
     }
     int made = 0;
-    std::vector<std::unique_ptr<FakePaneFrame>> frames;
+    std::vector<std::unique_ptr<RecordingPaneFrame>> frames;
 };
 
 // Template Design with a template of two layers, saved nowhere yet.
