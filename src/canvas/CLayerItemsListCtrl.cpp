@@ -55,11 +55,6 @@ CLayerItemsListCtrl::CLayerItemsListCtrl(CEditorContext& context, QWidget* paren
 
 CLayerItemsListCtrl::~CLayerItemsListCtrl() = default;
 
-std::int32_t CLayerItemsListCtrl::ToggledLock(const CObjectLayer& layer)
-{
-    return layer.locked == 0 && layer.kind != KindWallpaper ? 1 : 0;
-}
-
 void CLayerItemsListCtrl::CancelDrag()
 {
     if (!m_dragging && m_draggedLayer == nullptr)
@@ -152,21 +147,12 @@ CLayerItemsListCtrl::Hit CLayerItemsListCtrl::HitTest(QPoint point)
     return hit;
 }
 
-void CLayerItemsListCtrl::SelectRow(int row, CObjectLayer* layer)
-{
-    CObjectLayerList& layers = *m_context.layers;
-    if (OnSequenceTab())
-        layers.Select(layer);
-    else
-        layers.SelectIndex(layers.GetCount() - 1 - row);
-}
-
 void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag)
 {
     CObjectLayer* const layer = LayerOfRow(hit.row);
     if (layer == nullptr)
         return;
-    SelectRow(hit.row, layer);
+    m_context.layers->Select(layer);
     if (hit.eye)
     {
         m_context.Push(std::make_unique<LayerFlagCommand>(
@@ -175,10 +161,7 @@ void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag)
     }
     if (hit.lock)
     {
-        const std::int32_t locked = ToggledLock(*layer);
-        if (locked != layer->locked)
-            m_context.Push(std::make_unique<LayerFlagCommand>(
-                m_context, *layer, LayerFlagCommand::Flag::Locked, locked));
+        ToggleLock(m_context, *layer);
         return;
     }
     if (!startDrag)

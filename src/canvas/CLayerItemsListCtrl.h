@@ -68,9 +68,6 @@ public:
     CObjectLayer* LayerOfRow(int row);
     // The rectangle of row `row` in content coordinates.
     static QRect RowRect(int row, int width);
-    // What a press on the lock makes of the layer's locked flag: 1 for an unlocked layer that is
-    // not a Wallpaper, else 0 (a Wallpaper can never be locked).
-    static std::int32_t ToggledLock(const CObjectLayer& layer);
 
 protected:
     void OnItemMouse(QMouseEvent& event) override;
@@ -93,7 +90,6 @@ private:
     QRect LockRect(int top) const;
     void PressRow(const Hit& hit, bool startDrag);
     void Drop(QPoint point);
-    void SelectRow(int row, CObjectLayer* layer);
     // Draws one row at content y `top` with every part at `alpha`; a ghost draws its eye in grey.
     void DrawRow(QPainter& dc, const CObjectLayer& layer, int top, int width, bool selected,
                  int alpha, bool ghost);

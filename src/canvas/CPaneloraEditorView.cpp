@@ -92,11 +92,7 @@ void CPaneloraEditorView::LayoutButtons(int width, int height)
 
 void CPaneloraEditorView::Repaint(unsigned changedButtons)
 {
-    for (int i = 0; i < kButtonCount; ++i)
-    {
-        if ((changedButtons & (1u << i)) != 0)
-            update(AsQRect(m_buttons.RectOf(i)));
-    }
+    update(m_buttons.RegionOf(changedButtons));
 }
 
 void CPaneloraEditorView::paintEvent(QPaintEvent* event)

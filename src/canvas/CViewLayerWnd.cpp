@@ -2,7 +2,6 @@
 
 #include "canvas/CLayerItemsListCtrl.h"
 #include "canvas/ObjectOperations.h"
-#include "commands/LayerFlagCommand.h"
 #include "dialogs/PaneMetrics.h"
 #include "editor/CEditorContext.h"
 #include "editor/Settings.h"
@@ -38,13 +37,8 @@ constexpr int kStringLayer = 28;
 constexpr int kStringSequence = 30;
 constexpr int kStringOpacity = 47;
 
-enum PictureState : int
-{
-    StateNormal = 0,
-    StateHover = 1,
-    StatePressed = 2,
-    StateDisabled = 3,
-};
+// Each button's pictures are normal, hover, pressed (as the button's state), then disabled.
+constexpr int kDisabledPicture = 3;
 
 constexpr std::array kButtons = {CViewLayerWnd::ControlTabLayer, CViewLayerWnd::ControlTabSequence,
                                  CViewLayerWnd::ControlLock, CViewLayerWnd::ControlDelete};
@@ -227,7 +221,7 @@ void CViewLayerWnd::paintEvent(QPaintEvent* event)
 
     // The buttons go over the ghost: while a row is dragged onto it, the delete button shows
     // pressed in full.
-    const CGdipImgHelper* lock = &m_lockedButton[StateDisabled];
+    const CGdipImgHelper* lock = &m_lockedButton[kDisabledPicture];
     if (selected != nullptr)
     {
         const PictureSet& set = selected->locked != 0 || selected->kind == KindWallpaper
@@ -237,9 +231,9 @@ void CViewLayerWnd::paintEvent(QPaintEvent* event)
     }
     DrawPicture(dc, *lock, ControlRect(ControlLock));
 
-    const CGdipImgHelper* bin = &m_deleteButton[StateDisabled];
+    const CGdipImgHelper* bin = &m_deleteButton[kDisabledPicture];
     if (m_list->IsOverDeleteZone())
-        bin = &m_deleteButton[StatePressed];
+        bin = &m_deleteButton[ButtonPressed];
     else if (selected != nullptr)
         bin = &m_deleteButton[static_cast<std::size_t>(ButtonState(ControlDelete))];
     DrawPicture(dc, *bin, ControlRect(ControlDelete));
@@ -253,11 +247,7 @@ void CViewLayerWnd::resizeEvent(QResizeEvent* event)
 
 void CViewLayerWnd::Repaint(unsigned changedButtons)
 {
-    for (const int control : kButtons)
-    {
-        if ((changedButtons & (1u << control)) != 0)
-            update(ControlRect(control));
-    }
+    update(m_buttons.RegionOf(changedButtons));
 }
 
 void CViewLayerWnd::mousePressEvent(QMouseEvent* event)
@@ -306,13 +296,9 @@ void CViewLayerWnd::RunButton(int control)
         return;
     case ControlLock:
     {
-        CObjectLayer* const selected = m_context.layers ? m_context.layers->GetSelected() : nullptr;
-        if (selected == nullptr)
-            return;
-        const std::int32_t locked = CLayerItemsListCtrl::ToggledLock(*selected);
-        if (locked != selected->locked)
-            m_context.Push(std::make_unique<LayerFlagCommand>(
-                m_context, *selected, LayerFlagCommand::Flag::Locked, locked));
+        if (CObjectLayer* const selected =
+                m_context.layers ? m_context.layers->GetSelected() : nullptr)
+            ToggleLock(m_context, *selected);
         return;
     }
     case ControlDelete:

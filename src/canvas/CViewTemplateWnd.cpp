@@ -4,6 +4,7 @@
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
 #include "editor/CEditorContext.h"
+#include "editor/PaneOperations.h"
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
 
@@ -78,10 +79,7 @@ void CViewTemplateWnd::CancelGesture()
 void CViewTemplateWnd::LayoutCanvasFrame()
 {
     setFixedSize(std::max(m_context.canvas_width, 1), std::max(m_context.canvas_height, 1));
-    const QString caption = QStringLiteral("%1 (%2 x %3)")
-                                .arg(m_context.template_title)
-                                .arg(m_context.template_width)
-                                .arg(m_context.template_height);
+    const QString caption = TemplatePaneCaption(m_context);
     if (m_context.template_frame != nullptr)
     {
         const QSize client =
@@ -276,11 +274,7 @@ void CViewTemplateWnd::DragTo(QPoint point)
         if (rect && *rect != layer->display_rect)
         {
             m_stepping = true;
-            m_context.Push(std::make_unique<LayerEditCommand>(
-                m_context, *layer,
-                [r = *rect, move](CObjectLayer& target)
-                { target.SetDisplayRect(r, move ? 1 : 0, move ? 0 : 1); },
-                CommandId::DragLayer, m_drag.gesture));
+            PushDisplayRect(*layer, *rect, move, CommandId::DragLayer, m_drag.gesture);
             m_stepping = false;
             if (m_composer.IsDragging())
                 update(m_composer.DragStep());
@@ -309,12 +303,8 @@ void CViewTemplateWnd::RestoreDragStart()
     CObjectLayer* const layer = m_drag.layer;
     if (layer != nullptr && layer->display_rect != m_drag.start)
     {
-        const bool move = m_handle == HandleInside;
-        m_context.Push(std::make_unique<LayerEditCommand>(
-            m_context, *layer,
-            [r = m_drag.start, move](CObjectLayer& target)
-            { target.SetDisplayRect(r, move ? 1 : 0, move ? 0 : 1); },
-            CommandId::DragLayer, m_drag.gesture));
+        PushDisplayRect(*layer, m_drag.start, m_handle == HandleInside, CommandId::DragLayer,
+                        m_drag.gesture);
     }
     EndDrag();
 }
@@ -348,11 +338,17 @@ void CViewTemplateWnd::Nudge(int key, bool grow)
         m_nudgeRun = ++m_gestures;
         m_nudgeLayer = layer;
     }
+    PushDisplayRect(*layer, *rect, !grow, CommandId::NudgeLayer, m_nudgeRun);
+}
+
+void CViewTemplateWnd::PushDisplayRect(CObjectLayer& layer, const Rect& rect, bool move,
+                                       CommandId id, std::uint64_t gesture)
+{
     m_context.Push(std::make_unique<LayerEditCommand>(
-        m_context, *layer,
-        [r = *rect, grow](CObjectLayer& target)
-        { target.SetDisplayRect(r, grow ? 0 : 1, grow ? 1 : 0); },
-        CommandId::NudgeLayer, m_nudgeRun));
+        m_context, layer,
+        [rect, move](CObjectLayer& target)
+        { target.SetDisplayRect(rect, move ? 1 : 0, move ? 0 : 1); },
+        id, gesture));
 }
 
 std::unique_ptr<QMenu> CViewTemplateWnd::MakeContextMenu()

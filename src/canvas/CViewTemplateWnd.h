@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/CanvasCommandId.h"
+#include "commands/CommandIds.h"
 #include "editor/EditorWindows.h"
 #include "model/Rect.h"
 #include "render/CanvasComposer.h"
@@ -76,6 +77,10 @@ private:
     void RestoreDragStart();
     void Hover(QPoint point);
     void Nudge(int key, bool grow);
+    // One step giving the layer that display rectangle: a move keeps the template size exact, a
+    // resize lays the layer's objects out again.
+    void PushDisplayRect(CObjectLayer& layer, const Rect& rect, bool move, CommandId id,
+                         std::uint64_t gesture);
     void ShowContextMenu(QPoint point);
     void UpdateCursor();
 

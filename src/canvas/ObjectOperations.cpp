@@ -2,6 +2,7 @@
 
 #include "commands/AddLayerCommand.h"
 #include "commands/LayerEditCommand.h"
+#include "commands/LayerFlagCommand.h"
 #include "commands/RemoveLayerCommand.h"
 #include "editor/CEditorContext.h"
 #include "editor/CRandomGenerator.h"
@@ -199,6 +200,15 @@ int DeleteSelectedObject(CEditorContext& context)
     if (!context.layers)
         return 0;
     return DeleteObject(context, context.layers->GetSelected());
+}
+
+void ToggleLock(CEditorContext& context, CObjectLayer& layer)
+{
+    const std::int32_t locked = layer.locked == 0 && layer.kind != KindWallpaper ? 1 : 0;
+    // An unchanged flag pushes nothing: even an empty step would drop the redo history.
+    if (locked != layer.locked)
+        context.Push(std::make_unique<LayerFlagCommand>(context, layer,
+                                                        LayerFlagCommand::Flag::Locked, locked));
 }
 
 void EditObjectProperties(CEditorContext& context)

@@ -25,6 +25,10 @@ int DeleteSelectedObject(CEditorContext& context);
 // deleted.
 int DeleteObject(CEditorContext& context, CObjectLayer* layer);
 
+// Locks an unlocked layer and unlocks a locked one, as one step; a Wallpaper is never locked, so
+// pressing its lock changes nothing.
+void ToggleLock(CEditorContext& context, CObjectLayer& layer);
+
 // The property popup of the selected layer (not for a locked layer or a Wallpaper); OK is one step.
 void EditObjectProperties(CEditorContext& context);
 

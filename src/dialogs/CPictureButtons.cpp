@@ -20,6 +20,17 @@ int CPictureButtons::HitTest(QPoint point) const
     return -1;
 }
 
+QRegion CPictureButtons::RegionOf(unsigned changedButtons) const
+{
+    QRegion region;
+    for (int button = 0; button < Count(); ++button)
+    {
+        if ((changedButtons & (1u << button)) != 0)
+            region += AsQRect(RectOf(button));
+    }
+    return region;
+}
+
 unsigned CPictureButtons::SetStates(int hit, int state)
 {
     unsigned changed = 0;

@@ -3,6 +3,7 @@
 #include "model/Rect.h"
 
 #include <QPoint>
+#include <QRegion>
 
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
 
     // The first button whose rectangle contains the point, or -1.
     int HitTest(QPoint point) const;
+    // The area of the buttons whose bits are set, to repaint after a change.
+    QRegion RegionOf(unsigned changedButtons) const;
 
     unsigned Move(QPoint point);
     unsigned Press(QPoint point);

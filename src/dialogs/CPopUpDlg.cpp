@@ -314,9 +314,7 @@ void CPopUpDlg::LayOut()
         // The template gallery fills the area between the title band and the buttons.
         if (m_gallery != nullptr)
         {
-            m_gallery->PlaceAt(QRect(kGalleryArea.left, kGalleryArea.top,
-                                     SaturateToInt32(kGalleryArea.Width()),
-                                     SaturateToInt32(kGalleryArea.Height())));
+            m_gallery->PlaceAt(AsQRect(kGalleryArea));
             m_gallery->Control().show();
         }
         break;
@@ -397,17 +395,22 @@ void CPopUpDlg::ApplyChildFont()
         child->setFont(font);
 }
 
+FramePieces CPopUpDlg::SkinFramePieces() const
+{
+    FramePieces pieces{};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = m_pictures[i].get();
+    return pieces;
+}
+
 void CPopUpDlg::ApplyWindowShape()
 {
     CGdipImgHelper surface;
     if (!surface.CreateSurface(m_dialogWidth, m_dialogHeight))
         return;
-    FramePieces pieces{};
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = m_pictures[i].get();
     {
         QPainter painter(surface.GetBitmap());
-        DrawSkinFrame(painter, pieces, m_dialogWidth, m_dialogHeight);
+        DrawSkinFrame(painter, SkinFramePieces(), m_dialogWidth, m_dialogHeight);
     }
     setMask(CreateRegionFromAlpha(*surface.GetBitmap()));
 }
@@ -439,9 +442,9 @@ void CPopUpDlg::ApplyRatioRule()
         return;
     if (const std::optional<float> factor = RatioListFactor(s))
     {
-        if (s == Ratio16x9 || s == Ratio4x3)
+        if (s == Aspect16x9 || s == Aspect4x3)
             FitHeightToWidth(m_values, *factor, m_context.template_height);
-        else if (s == Ratio9x16 || s == Ratio3x4)
+        else if (s == Aspect9x16 || s == Aspect3x4)
             FitWidthToHeight(m_values, *factor, m_context.template_width);
     }
     WriteEdits();
@@ -678,11 +681,7 @@ void CPopUpDlg::keyPressEvent(QKeyEvent* event)
 
 void CPopUpDlg::RepaintButtons(unsigned changed)
 {
-    for (int button = 0; button < SkinButtonCount; ++button)
-    {
-        if ((changed & (1u << button)) != 0)
-            update(AsQRect(m_buttons.RectOf(button)));
-    }
+    update(m_buttons.RegionOf(changed));
 }
 
 void CPopUpDlg::paintEvent(QPaintEvent* event)
@@ -691,10 +690,7 @@ void CPopUpDlg::paintEvent(QPaintEvent* event)
         return;
     QPainter painter(this);
     CMemDC dc(painter, event->rect());
-    FramePieces pieces{};
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = m_pictures[i].get();
-    DrawSkinFrame(dc, pieces, m_dialogWidth, m_dialogHeight);
+    DrawSkinFrame(dc, SkinFramePieces(), m_dialogWidth, m_dialogHeight);
     m_titleFont->DrawTextToDC(&dc, m_title, m_titleRect, kTitleFlags);
     PaintButtons(dc);
     PaintContent(dc);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CPictureButtons.h"
+#include "PopupSkin.h"
 #include "PropertyInput.h"
 #include "editor/Prompts.h"
 #include "model/Rect.h"
@@ -159,6 +160,8 @@ private:
     void LayOutProperties();
     void FillInitialValues();
     void ApplyChildFont();
+    // The nine frame pieces among the skin's pictures.
+    FramePieces SkinFramePieces() const;
     void ApplyWindowShape();
 
     void ApplyRatioRule();

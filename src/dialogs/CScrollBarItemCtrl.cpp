@@ -22,7 +22,7 @@ CScrollBarItemCtrl::CScrollBarItemCtrl(QWidget* parent) : QWidget(parent)
 {
     m_bar = new QScrollBar(Qt::Vertical, this);
     m_bar->setSingleStep(kLineStep);
-    m_bar->setGeometry(std::max(width() - kScrollBarWidth, 0), 0, kScrollBarWidth, height());
+    PlaceBar();
     connect(m_bar, &QScrollBar::valueChanged, this, [this](int value) { ScrollTo(value); });
     SyncScrollBar();
 }
@@ -86,14 +86,19 @@ bool CScrollBarItemCtrl::ScrollTo(int position)
     return true;
 }
 
+void CScrollBarItemCtrl::PlaceBar()
+{
+    m_bar->setGeometry(std::max(width() - kScrollBarWidth, 0), 0, kScrollBarWidth, height());
+}
+
 void CScrollBarItemCtrl::RepaintStrip()
 {
     QWidget* const parent = parentWidget();
     if (parent == nullptr)
         return;
+    // Only scrolling calls this, so the bar is there and repaints itself.
     QRect strip = geometry();
-    if (m_scrollMax > 0)
-        strip.setWidth(std::max(strip.width() - kScrollBarWidth, 0));
+    strip.setWidth(std::max(strip.width() - kScrollBarWidth, 0));
     parent->update(strip);
 }
 
@@ -107,7 +112,6 @@ void CScrollBarItemCtrl::PaintItems(QPainter* parentDc)
     const QRect place = geometry();
     if (parentDc == nullptr || place.isEmpty())
         return;
-    m_scrollPos = std::max(m_scrollPos, 0);
     parentDc->save();
     parentDc->setClipRect(place, Qt::IntersectClip);
     FillRectDC(parentDc, kBackground, place.x(), place.y(), place.width(), place.height(), 255);
@@ -169,5 +173,5 @@ void CScrollBarItemCtrl::wheelEvent(QWheelEvent* event)
 void CScrollBarItemCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_bar->setGeometry(std::max(width() - kScrollBarWidth, 0), 0, kScrollBarWidth, height());
+    PlaceBar();
 }

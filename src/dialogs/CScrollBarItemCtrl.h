@@ -91,6 +91,8 @@ protected:
 private:
     void SyncScrollBar();
     void RepaintStrip();
+    // The bar along the right edge, the control's height.
+    void PlaceBar();
 
     QRecursiveMutex m_lock;
     QScrollBar* m_bar = nullptr; // owned by the list as its child

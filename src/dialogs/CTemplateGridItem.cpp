@@ -85,8 +85,7 @@ void CTemplateGridItem::Draw(QPainter& dc, const CGdipTextHelper2* text) const
     // The caption is one centred line that the layout never clips: a long name is shortened so
     // that it cannot run into the neighbouring cells.
     const Rect caption = kCaption.Offset(x, y);
-    const int dpi = dc.device() != nullptr ? dc.device()->logicalDpiY() : 96;
-    const QFontMetrics metrics(text->FontForResolution(dpi), dc.device());
+    const QFontMetrics metrics(text->FontFor(dc.device()), dc.device());
     const QString shown =
         metrics.elidedText(name, Qt::ElideRight, static_cast<int>(caption.Width()));
     text->DrawTextToDC(&dc, shown, caption, TextCentre | TextVerticalCentre | TextSingleLine);

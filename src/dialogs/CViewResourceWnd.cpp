@@ -92,16 +92,13 @@ void CViewResourceWnd::OnInitialUpdate()
 
 void CViewResourceWnd::LayOut(const Layout& layout)
 {
-    m_buttonWidth = layout.button_width;
-    m_buttonHeight = layout.button_height;
     setFixedSize(layout.view_size);
     int x = kMargin;
     for (int button = 0; button < kButtonCount; ++button)
     {
-        m_buttons[static_cast<std::size_t>(button)] =
-            QRect(x, kMargin, m_buttonWidth, m_buttonHeight);
-        m_states.SetRect(button, AsRect(m_buttons[static_cast<std::size_t>(button)]));
-        x += m_buttonWidth + kMargin;
+        m_states.SetRect(button,
+                         AsRect(QRect(x, kMargin, layout.button_width, layout.button_height)));
+        x += layout.button_width + kMargin;
     }
 }
 
@@ -132,11 +129,7 @@ void CViewResourceWnd::paintEvent(QPaintEvent* event)
 
 void CViewResourceWnd::Repaint(unsigned changedButtons)
 {
-    for (int button = 0; button < kButtonCount; ++button)
-    {
-        if ((changedButtons & (1u << button)) != 0)
-            update(ButtonRect(button));
-    }
+    update(m_states.RegionOf(changedButtons));
 }
 
 void CViewResourceWnd::mousePressEvent(QMouseEvent* event)

@@ -50,7 +50,7 @@ public:
     // window's client size, places the frame and lays out the buttons.
     void OnInitialUpdate();
 
-    QRect ButtonRect(int button) const { return m_buttons[static_cast<std::size_t>(button)]; }
+    QRect ButtonRect(int button) const { return AsQRect(m_states.RectOf(button)); }
     // 0 normal, 1 hover, 2 pressed.
     int ButtonState(int button) const { return m_states.StateOf(button); }
 
@@ -69,9 +69,6 @@ private:
     void Repaint(unsigned changedButtons);
 
     CEditorContext& m_context;
-    int m_buttonWidth = 152;
-    int m_buttonHeight = 105;
-    std::array<QRect, kButtonCount> m_buttons;
     CPictureButtons m_states{kButtonCount};
     // Three pictures per button: normal, hover, pressed.
     std::array<CGdipImgHelper, kButtonCount * 3> m_pictures;

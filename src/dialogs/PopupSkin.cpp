@@ -125,8 +125,7 @@ void DrawTextSqueezed(const Rect& rect, const CGdipTextHelper2& helper, QPainter
 {
     if (text.isEmpty() || helper.GetFont() == nullptr)
         return;
-    const int dpi = dc.device() != nullptr ? dc.device()->logicalDpiY() : 96;
-    const QFontMetricsF metrics(helper.FontForResolution(dpi));
+    const QFontMetricsF metrics(helper.FontFor(dc.device()));
     const int measuredWidth = static_cast<int>(std::lround(metrics.horizontalAdvance(text)));
     const int measuredHeight = static_cast<int>(std::lround(metrics.height()));
     const int needed =
@@ -138,10 +137,7 @@ void DrawTextSqueezed(const Rect& rect, const CGdipTextHelper2& helper, QPainter
             : SaturateToInt32(rect.Width());
     if (needed <= available)
     {
-        dc.save();
-        dc.setRenderHint(QPainter::TextAntialiasing, helper.antialias != 0);
-        helper.DrawTextWithShadow(dc, text, rect, flags);
-        dc.restore();
+        helper.DrawTextToDC(&dc, text, rect, flags);
         return;
     }
     if (needed <= 0 || measuredHeight <= 0 || rect.Width() <= 0)

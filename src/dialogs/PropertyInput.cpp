@@ -60,7 +60,7 @@ std::optional<Rect> CheckPropertyRect(const PropertyTexts& texts, std::int64_t c
 
 std::optional<float> RatioListFactor(int selection)
 {
-    if (selection == RatioCustom)
+    if (selection == AspectFree)
         return std::nullopt;
     const float factor = AspectRatioFactor(selection);
     return factor > 0.0f ? factor : AspectRatioFactor(Aspect16x9);

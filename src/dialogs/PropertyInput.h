@@ -41,18 +41,9 @@ struct FrameValues
     std::int32_t height = 0;
 };
 
-// The positions of the Video popup's ratio list.
-enum RatioListEntry : int
-{
-    Ratio16x9 = 0,
-    Ratio4x3 = 1,
-    Ratio9x16 = 2,
-    Ratio3x4 = 3,
-    RatioCustom = 4,
-};
-
-// Width over height for a position of the ratio list (a 32-bit float); none for Custom. Any
-// position outside the list, no selection (-1) included, keeps 16:9.
+// Width over height for a position of the Video popup's ratio list, whose positions are the aspect
+// indexes (a 32-bit float); none for Custom (AspectFree). Any position outside the list, no
+// selection (-1) included, keeps 16:9.
 std::optional<float> RatioListFactor(int selection);
 
 // The height that keeps the frame's width at `factor` (rounded half up), and the frame pulled up so

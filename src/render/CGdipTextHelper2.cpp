@@ -76,6 +76,11 @@ const QFont& CGdipTextHelper2::FontForResolution(int dpi) const
     return m_sizedFont;
 }
 
+const QFont& CGdipTextHelper2::FontFor(const QPaintDevice* device) const
+{
+    return FontForResolution(device != nullptr ? device->logicalDpiY() : 96);
+}
+
 void CGdipTextHelper2::DrawTextToDC(QPainter* dc, const QString& text, const Rect& rect,
                                     unsigned flags) const
 {
@@ -107,8 +112,7 @@ void DrawTextRun(const Rect& rect, const QString& text, const CGdipTextHelper2& 
 {
     if (text.isEmpty() || helper.GetFont() == nullptr)
         return;
-    const int dpi = graphics.device() != nullptr ? graphics.device()->logicalDpiY() : 96;
-    graphics.setFont(helper.FontForResolution(dpi));
+    graphics.setFont(helper.FontFor(graphics.device()));
     graphics.setPen(ToQColor(helper.text_colour, helper.text_alpha));
     const QRectF layout(rect.left, rect.top + 0.5, static_cast<qreal>(rect.Width()),
                         static_cast<qreal>(rect.Height()));

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QImage;
+class QPaintDevice;
 class QPainter;
 
 // Text flags (the values of the familiar DT_ constants).
@@ -44,6 +45,8 @@ public:
     // The font sized for a target of that resolution (dots per inch), so that its size is in
     // pixels everywhere.
     const QFont& FontForResolution(int dpi) const;
+    // The font sized for the device's resolution; 96 dpi when there is no device.
+    const QFont& FontFor(const QPaintDevice* device) const;
 
     int bold = 0;
     COLORREF text_colour = 0;

@@ -151,8 +151,7 @@ QRect LayerPaintBounds(const CObjectLayer& layer, const QPaintDevice* device)
     const CEditorContext& context = GetEditorContext();
     if (context.object_text_helper && !layer.name.isEmpty())
     {
-        const int dpi = device != nullptr ? device->logicalDpiY() : 96;
-        const QFontMetricsF metrics(context.object_text_helper->FontForResolution(dpi),
+        const QFontMetricsF metrics(context.object_text_helper->FontFor(device),
                                     const_cast<QPaintDevice*>(device));
         const QRectF label(r.left, r.top, metrics.horizontalAdvance(layer.name),
                            metrics.height() + 1.0);

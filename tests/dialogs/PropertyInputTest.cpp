@@ -1,4 +1,5 @@
 #include "dialogs/PropertyInput.h"
+#include "model/CObjectLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +80,14 @@ TEST(PropertyInputTest, TheRatioListKeepsTheFrameProportionsAndPullsItBackOntoTh
     };
     const Case cases[] = {
         // 1000 / 1.77777779 = 562.49999...: the float factor nearest 16/9 gives 562, not 563.
-        {Ratio16x9, true, {0, 0, 1000, 0}, {0, 0, 1000, 562}, "16:9 from the width"},
-        {Ratio4x3, true, {0, 0, 800, 0}, {0, 0, 800, 600}, "4:3 from the width"},
+        {Aspect16x9, true, {0, 0, 1000, 0}, {0, 0, 1000, 562}, "16:9 from the width"},
+        {Aspect4x3, true, {0, 0, 800, 0}, {0, 0, 800, 600}, "4:3 from the width"},
         // 1000 x 0.5625 = 562.5 rounds up.
-        {Ratio9x16, false, {0, 0, 0, 1000}, {0, 0, 563, 1000}, "9:16 from the height"},
-        {Ratio3x4, false, {0, 0, 0, 400}, {0, 0, 300, 400}, "3:4 from the height"},
-        {Ratio16x9, true, {0, 900, 1920, 0}, {0, 0, 1920, 1080}, "pulled up onto the bottom"},
-        {Ratio9x16, false, {1800, 0, 0, 1080}, {1312, 0, 608, 1080}, "pulled left onto the edge"},
-        {Ratio16x9, true, {0, 0, 3840, 0}, {0, -1080, 3840, 2160}, "too big: y goes negative"},
+        {Aspect9x16, false, {0, 0, 0, 1000}, {0, 0, 563, 1000}, "9:16 from the height"},
+        {Aspect3x4, false, {0, 0, 0, 400}, {0, 0, 300, 400}, "3:4 from the height"},
+        {Aspect16x9, true, {0, 900, 1920, 0}, {0, 0, 1920, 1080}, "pulled up onto the bottom"},
+        {Aspect9x16, false, {1800, 0, 0, 1080}, {1312, 0, 608, 1080}, "pulled left onto the edge"},
+        {Aspect16x9, true, {0, 0, 3840, 0}, {0, -1080, 3840, 2160}, "too big: y goes negative"},
         {-1, true, {0, 0, 1600, 0}, {0, 0, 1600, 900}, "no selection keeps 16:9"},
         {9, true, {0, 0, 1600, 0}, {0, 0, 1600, 900}, "outside the list keeps 16:9"},
     };
@@ -104,7 +105,7 @@ TEST(PropertyInputTest, TheRatioListKeepsTheFrameProportionsAndPullsItBackOntoTh
         EXPECT_EQ(values.width, c.expected.width) << c.why;
         EXPECT_EQ(values.height, c.expected.height) << c.why;
     }
-    EXPECT_FALSE(RatioListFactor(RatioCustom));
+    EXPECT_FALSE(RatioListFactor(AspectFree));
 }
 
 TEST(PropertyInputTest, TheLayoutAreaFollowsTheLayerAndFitsTheScreen)
