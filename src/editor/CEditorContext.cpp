@@ -259,10 +259,11 @@ void CEditorContext::ReleaseTemplateObjects()
 
 void CEditorContext::RefreshModified()
 {
-    const std::int32_t now = undo_stack && !undo_stack->isClean() ? 1 : 0;
-    const bool changed = now != modified;
-    modified = now;
-    if (changed && main_frame != nullptr)
+    modified = undo_stack && !undo_stack->isClean() ? 1 : 0;
+    if (modified == m_toldModified)
+        return;
+    m_toldModified = modified;
+    if (main_frame != nullptr)
         main_frame->TemplateStateChanged();
 }
 

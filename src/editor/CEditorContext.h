@@ -88,6 +88,8 @@ public:
     void ClearUndo();
     // The template as it is now is saved.
     void MarkSaved();
+    // Sets `modified` from the stack and tells the main window when that differs from what it was
+    // last told: layer-list edits set `modified` themselves, so its old value proves nothing.
     void RefreshModified();
 
     // Shutdown, once the windows are gone: the undo steps, the layer list and the two text
@@ -134,6 +136,8 @@ public:
 
 private:
     std::unique_ptr<PromptGate> m_promptGate;
+    // The `modified` the main window was last told of.
+    std::int32_t m_toldModified = 0;
 };
 
 // The one editor context, made on the first call.

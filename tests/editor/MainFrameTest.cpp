@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "canvas/CViewTemplateWnd.h"
+#include "commands/MoveLayerCommand.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
 #include "editor/PaneOperations.h"
@@ -214,6 +215,24 @@ TEST_F(MainFrameTest, TheCaptionNamesTheFileAndMarksUnsavedChanges)
     frame->Action(CommandUndo)->trigger();
     EXPECT_FALSE(frame->isWindowModified());
     EXPECT_TRUE(Enabled(CommandRedo));
+}
+
+TEST_F(MainFrameTest, AReorderMarksTheCaptionAsAnyOtherEditDoes)
+{
+    // Moving a layer in the list sets `modified` in the list itself, before the stack reports.
+    EnterDesignWithNewTemplate();
+    Context().layers->Append(std::make_unique<CObjectLayer>());
+    Context().layers->Append(std::make_unique<CObjectLayer>());
+    Context().MarkSaved();
+    ASSERT_FALSE(frame->isWindowModified());
+    Context().Push(std::make_unique<MoveLayerCommand>(Context(), 1, 0));
+    EXPECT_TRUE(frame->isWindowModified());
+    Context().MarkSaved();
+    ASSERT_FALSE(frame->isWindowModified());
+    Context().Undo();
+    EXPECT_TRUE(frame->isWindowModified());
+    Context().Redo();
+    EXPECT_FALSE(frame->isWindowModified());
 }
 
 TEST_F(MainFrameTest, ClosingAsksToSaveAndStaysOpenWhenTheAnswerStopsIt)
