@@ -7,6 +7,20 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
+
+::testing::AssertionResult Near(const QColor& actual, const QColor& expected, int tolerance)
+{
+    if (std::abs(actual.red() - expected.red()) <= tolerance &&
+        std::abs(actual.green() - expected.green()) <= tolerance &&
+        std::abs(actual.blue() - expected.blue()) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "(" << actual.red() << ", " << actual.green() << ", " << actual.blue()
+           << ") instead of (" << expected.red() << ", " << expected.green() << ", "
+           << expected.blue() << ")";
+}
+
 QColor PixelOf(QWidget& widget, QPoint point)
 {
     return widget.grab().toImage().pixelColor(point);

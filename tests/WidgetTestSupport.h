@@ -3,7 +3,13 @@
 #include <QColor>
 #include <QPoint>
 
+#include <gtest/gtest.h>
+
 class QWidget;
+
+// Whether two colours differ by at most `tolerance` in each of red, green and blue; a failure
+// names both.
+::testing::AssertionResult Near(const QColor& actual, const QColor& expected, int tolerance = 2);
 
 // The colour of one pixel of a widget as it paints itself now.
 QColor PixelOf(QWidget& widget, QPoint point);

@@ -22,11 +22,6 @@ struct Size
     std::int64_t height;
 };
 
-std::int64_t Truncate(double value)
-{
-    return TruncateToInt32(value);
-}
-
 Size DefaultSize(const CEditorContext& context, std::int32_t kind)
 {
     const std::int64_t W = context.canvas_width;
@@ -40,7 +35,7 @@ Size DefaultSize(const CEditorContext& context, std::int32_t kind)
         case KindVideo:
         {
             const std::int64_t width = W * 600 / 1024;
-            return {width, Truncate(static_cast<double>(width) * 9 / 16 + 0.5)};
+            return {width, TruncateToInt32(static_cast<double>(width) * 9 / 16 + 0.5)};
         }
         case KindRss:
             return {W * 400 / 1024, W * 400 / 8192};
@@ -56,10 +51,10 @@ Size DefaultSize(const CEditorContext& context, std::int32_t kind)
     {
         const double T = std::max(context.template_width, 1);
         const double TH = std::max(context.template_height, 1);
-        const double V = Truncate(T * 1280 / 1920 + 0.5);
-        const double videoHeight = Truncate(V * 9 / 16 + 0.5);
-        return {Truncate(V * static_cast<double>(W) / T + 0.5),
-                Truncate(static_cast<double>(H) * videoHeight / TH + 0.5)};
+        const double V = TruncateToInt32(T * 1280 / 1920 + 0.5);
+        const double videoHeight = TruncateToInt32(V * 9 / 16 + 0.5);
+        return {TruncateToInt32(V * static_cast<double>(W) / T + 0.5),
+                TruncateToInt32(static_cast<double>(H) * videoHeight / TH + 0.5)};
     }
     case KindRss:
         return {W * 600 / 1024, W * 600 / 8192};
@@ -75,13 +70,8 @@ bool CornerTaken(const CObjectLayerList& layers, std::int64_t x, std::int64_t y)
                        { return layer->display_rect.left == x && layer->display_rect.top == y; });
 }
 
-Rect MakeRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
-{
-    return Rect{SaturateToInt32(l), SaturateToInt32(t), SaturateToInt32(r), SaturateToInt32(b)};
-}
+} // namespace
 
-// The one-Video and one-RSS rule: true (after the notice) when another layer of the kind is
-// refused, `existing` being how many the template has that count against it.
 bool RefusesAnother(CEditorContext& context, std::int32_t kind, int existing)
 {
     int message = 0;
@@ -94,7 +84,6 @@ bool RefusesAnother(CEditorContext& context, std::int32_t kind, int existing)
     context.GetPrompts().Notice(GetString(message));
     return true;
 }
-} // namespace
 
 Rect PlaceNewObject(const CEditorContext& context, std::int32_t kind)
 {

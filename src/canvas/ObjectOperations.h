@@ -11,6 +11,10 @@ class CObjectLayer;
 // properties, from the canvas, the layer pane and the resource pane. Each change is one undoable
 // step; refusals and questions go through the context's popups.
 
+// The one-Video and one-RSS rule: true (after the notice) when another layer of the kind is
+// refused, `existing` being how many the template has that count against it.
+bool RefusesAnother(CEditorContext& context, std::int32_t kind, int existing);
+
 // Adds a layer of the kind at a free place and selects it; a second Video or RSS layer is refused
 // with a notice.
 void AddLayerOfKind(CEditorContext& context, std::int32_t kind);

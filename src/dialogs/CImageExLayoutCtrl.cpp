@@ -42,28 +42,6 @@ std::int64_t HighEdge(std::int64_t point, std::int64_t low, std::int64_t limit)
     return std::min(std::max(point, low + kMinimumObjectSize), std::max(limit, low));
 }
 
-bool MovesLeft(int h)
-{
-    return h == HandleTopLeft || h == HandleBottomLeft || h == HandleLeft;
-}
-bool MovesRight(int h)
-{
-    return h == HandleTopRight || h == HandleBottomRight || h == HandleRight;
-}
-bool MovesTop(int h)
-{
-    return h == HandleTopLeft || h == HandleTopRight || h == HandleTop;
-}
-bool MovesBottom(int h)
-{
-    return h == HandleBottomLeft || h == HandleBottomRight || h == HandleBottom;
-}
-
-Rect MakeRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
-{
-    return Rect{SaturateToInt32(l), SaturateToInt32(t), SaturateToInt32(r), SaturateToInt32(b)};
-}
-
 QString TitleFor(const CBaseObject& object)
 {
     return GetString(17) + QStringLiteral(" (") + GetKindName(object.GetObjectKind()) + u')';
@@ -235,23 +213,12 @@ void CImageExLayoutCtrl::mouseDoubleClickEvent(QMouseEvent* event)
 
 void CImageExLayoutCtrl::MoveSelected(QPoint point, QPoint last)
 {
-    const Rect& r = m_selected->GetDisplayRect();
-    const std::int64_t width = r.Width();
-    const std::int64_t height = r.Height();
-    std::int64_t left = r.left + (std::int64_t{point.x()} - last.x());
-    std::int64_t top = r.top + (std::int64_t{point.y()} - last.y());
-    const std::int64_t layerWidth = m_copy->display_rect.Width();
-    const std::int64_t layerHeight = m_copy->display_rect.Height();
     // Kept inside the layer without changing its size.
-    if (left < 0)
-        left = 0;
-    if (top < 0)
-        top = 0;
-    if (left + width > layerWidth)
-        left = layerWidth - width;
-    if (top + height > layerHeight)
-        top = layerHeight - height;
-    m_selected->SetDisplayRect(MakeRect(left, top, left + width, top + height), 1);
+    m_selected->SetDisplayRect(
+        MovedWithin(m_selected->GetDisplayRect(), std::int64_t{point.x()} - last.x(),
+                    std::int64_t{point.y()} - last.y(), m_copy->display_rect.Width(),
+                    m_copy->display_rect.Height()),
+        1);
 }
 
 void CImageExLayoutCtrl::ResizeSelected(int handle, QPoint point)
@@ -264,13 +231,13 @@ void CImageExLayoutCtrl::ResizeSelected(int handle, QPoint point)
         std::clamp<std::int64_t>(point.y(), 0, std::max<std::int64_t>(layerHeight, 0));
     const Rect& r = m_selected->GetDisplayRect();
     std::int64_t left = r.left, top = r.top, right = r.right, bottom = r.bottom;
-    if (MovesLeft(handle))
+    if (MovesLeftEdge(handle))
         left = LowEdge(x, right);
-    if (MovesRight(handle))
+    if (MovesRightEdge(handle))
         right = HighEdge(x, left, layerWidth);
-    if (MovesTop(handle))
+    if (MovesTopEdge(handle))
         top = LowEdge(y, bottom);
-    if (MovesBottom(handle))
+    if (MovesBottomEdge(handle))
         bottom = HighEdge(y, top, layerHeight);
     m_selected->SetDisplayRect(MakeRect(left, top, right, bottom), 0);
 }

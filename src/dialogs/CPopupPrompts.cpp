@@ -127,11 +127,7 @@ QString CPopupPrompts::ChooseFromLibrary()
 {
     CPopUpDlg popup(m_context, Parent());
     popup.SetKind(PopupOpenTemplate, GetString(5), QString());
-    // The popup owns its gallery's control, and so the gallery.
-    auto* gallery = new CTemplateItemsGridCtrl(m_context, &popup);
-    gallery->LoadTemplates();
-    QObject::connect(gallery, &CTemplateItemsGridCtrl::confirmed, &popup, &CPopUpDlg::OnOK);
-    popup.SetGallery(gallery);
+    CTemplateItemsGridCtrl::AttachLibraryTo(m_context, popup);
     if (popup.DoModal() != PopupOk)
         return {};
     return popup.TemplatePath();

@@ -29,7 +29,8 @@ public:
     // The file to save to, with ".tmplt" added when no suffix was typed, or "". An existing file
     // is not questioned here: the caller asks before overwriting.
     QString ChooseFileToSave(const QString& folder, const QString& suggestedName) override;
-    // The Open Template gallery: "" until a gallery is there to choose from.
+    // The Open Template gallery over the template folder: the chosen template's path, "" when
+    // the popup is cancelled or OK finds nothing chosen.
     QString ChooseFromLibrary() override;
     bool OfferRecovery(const QString& message) override;
 

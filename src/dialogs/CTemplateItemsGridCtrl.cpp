@@ -1,5 +1,7 @@
 #include "CTemplateItemsGridCtrl.h"
 
+#include "CPopUpDlg.h"
+
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "render/CGdipTextHelper2.h"
@@ -21,6 +23,16 @@ CTemplateItemsGridCtrl::CTemplateItemsGridCtrl(CEditorContext& context, QWidget*
 }
 
 CTemplateItemsGridCtrl::~CTemplateItemsGridCtrl() = default;
+
+CTemplateItemsGridCtrl& CTemplateItemsGridCtrl::AttachLibraryTo(CEditorContext& context,
+                                                                CPopUpDlg& popup)
+{
+    auto* gallery = new CTemplateItemsGridCtrl(context, &popup);
+    gallery->LoadTemplates();
+    connect(gallery, &CTemplateItemsGridCtrl::confirmed, &popup, &CPopUpDlg::OnOK);
+    popup.SetGallery(gallery);
+    return *gallery;
+}
 
 void CTemplateItemsGridCtrl::LoadTemplates()
 {
@@ -45,7 +57,7 @@ void CTemplateItemsGridCtrl::LoadTemplates()
                   return order != 0 ? order < 0 : a.path < b.path;
               });
 
-    const QString thumbnails = GetTemplateThumbnailFolder() + u'/';
+    const QString thumbnails = GetTemplateThumbnailFolder();
     {
         const QMutexLocker locker(&Lock());
         m_items.clear();
@@ -55,7 +67,7 @@ void CTemplateItemsGridCtrl::LoadTemplates()
             auto item = std::make_unique<CTemplateGridItem>();
             item->index = static_cast<std::int32_t>(m_items.size());
             item->rect = CTemplateGridItem::CellRect(item->index);
-            item->thumbnail_path = thumbnails + entry.title + QStringLiteral(".png");
+            item->thumbnail_path = ThumbnailPathOf(entry.path, thumbnails);
             item->name = std::move(entry.title);
             item->path = std::move(entry.path);
             m_items.push_back(std::move(item));

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CEditorContext;
+class CPopUpDlg;
 
 // The gallery of saved templates: a grid of thumbnails with their names, three to a row, in which
 // the user picks the template to open. It lists the template folder of the data root (each
@@ -35,6 +36,10 @@ public:
 
     CTemplateItemsGridCtrl(CEditorContext& context, QWidget* parent = nullptr);
     ~CTemplateItemsGridCtrl() override;
+
+    // A gallery of the template library made for the Open Template popup, which owns it from then
+    // on; a double-click in it is the popup's OK.
+    static CTemplateItemsGridCtrl& AttachLibraryTo(CEditorContext& context, CPopUpDlg& popup);
 
     // Fills the gallery from the template library, replacing what it held and clearing the
     // selection. A missing or unreadable template folder gives an empty gallery.

@@ -22,6 +22,24 @@ enum HandleCode : int
     HandleInside = 9,
 };
 
+// Which edges a handle drags.
+constexpr bool MovesLeftEdge(int h)
+{
+    return h == HandleTopLeft || h == HandleBottomLeft || h == HandleLeft;
+}
+constexpr bool MovesRightEdge(int h)
+{
+    return h == HandleTopRight || h == HandleBottomRight || h == HandleRight;
+}
+constexpr bool MovesTopEdge(int h)
+{
+    return h == HandleTopLeft || h == HandleTopRight || h == HandleTop;
+}
+constexpr bool MovesBottomEdge(int h)
+{
+    return h == HandleBottomLeft || h == HandleBottomRight || h == HandleBottom;
+}
+
 // The handle code of a point for a box: the corner squares and edge bands reach 10 pixels to
 // either side of the box's corners and edges (half-open, corners first), then the inside.
 int HitTestHandleOf(const Rect& box, std::int64_t x, std::int64_t y);

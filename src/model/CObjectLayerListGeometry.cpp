@@ -23,11 +23,6 @@ bool IsNear(std::int64_t distance)
     return std::llabs(distance) <= kSnapDistance;
 }
 
-Rect MakeRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
-{
-    return Rect{SaturateToInt32(l), SaturateToInt32(t), SaturateToInt32(r), SaturateToInt32(b)};
-}
-
 // round(v) of the aspect-locked resize: the product or quotient is a 32-bit float, as the ratio
 // factor is, then 0.5 is added and the result truncated.
 std::int64_t RoundedTimes(std::int64_t value, float factor)
@@ -38,23 +33,6 @@ std::int64_t RoundedTimes(std::int64_t value, float factor)
 std::int64_t RoundedOver(std::int64_t value, float factor)
 {
     return RoundHalfUp(static_cast<double>(static_cast<float>(value) / factor));
-}
-
-bool MovesLeftEdge(int h)
-{
-    return h == HandleTopLeft || h == HandleBottomLeft || h == HandleLeft;
-}
-bool MovesRightEdge(int h)
-{
-    return h == HandleTopRight || h == HandleBottomRight || h == HandleRight;
-}
-bool MovesTopEdge(int h)
-{
-    return h == HandleTopLeft || h == HandleTopRight || h == HandleTop;
-}
-bool MovesBottomEdge(int h)
-{
-    return h == HandleBottomLeft || h == HandleBottomRight || h == HandleBottom;
 }
 
 // Snaps a moving edge to the first other layer, in list order, whose near or far edge lies within
@@ -186,21 +164,11 @@ std::optional<Rect> CObjectLayerList::MovedDragTargetRect(int x, int y, int last
     if (!IsMovable(target))
         return std::nullopt;
     const CEditorContext& context = GetEditorContext();
-    const Rect& d = target->display_rect;
-    std::int64_t l = d.left + (std::int64_t{x} - lastX);
-    std::int64_t t = d.top + (std::int64_t{y} - lastY);
-    const std::int64_t w = d.Width();
-    const std::int64_t h = d.Height();
     // Keep the box on the canvas without changing its size.
-    if (l < 0)
-        l = 0;
-    if (t < 0)
-        t = 0;
-    if (l + w > context.canvas_width)
-        l = context.canvas_width - w;
-    if (t + h > context.canvas_height)
-        t = context.canvas_height - h;
-    return SnapRect(MakeRect(l, t, l + w, t + h), target);
+    return SnapRect(MovedWithin(target->display_rect, std::int64_t{x} - lastX,
+                                std::int64_t{y} - lastY, context.canvas_width,
+                                context.canvas_height),
+                    target);
 }
 
 void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)

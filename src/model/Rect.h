@@ -2,6 +2,7 @@
 
 #include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -69,6 +70,29 @@ struct Rect
 
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
+
+// A box from 64-bit edges, each saturated to the 32-bit range.
+constexpr Rect MakeRect(std::int64_t l, std::int64_t t, std::int64_t r, std::int64_t b)
+{
+    return Rect{SaturateToInt32(l), SaturateToInt32(t), SaturateToInt32(r), SaturateToInt32(b)};
+}
+
+// The box moved by (dx, dy), then pulled back without changing its size into the area from (0, 0)
+// to (areaWidth, areaHeight): left and top first, then right and bottom, so that a box larger than
+// the area ends on its right or bottom edge.
+constexpr Rect MovedWithin(const Rect& box, std::int64_t dx, std::int64_t dy,
+                           std::int64_t areaWidth, std::int64_t areaHeight)
+{
+    const std::int64_t w = box.Width();
+    const std::int64_t h = box.Height();
+    std::int64_t l = std::max<std::int64_t>(box.left + dx, 0);
+    std::int64_t t = std::max<std::int64_t>(box.top + dy, 0);
+    if (l + w > areaWidth)
+        l = areaWidth - w;
+    if (t + h > areaHeight)
+        t = areaHeight - h;
+    return MakeRect(l, t, l + w, t + h);
+}
 
 // The same box as Qt describes it (left, top, width, height), and back.
 inline QRect AsQRect(const Rect& rect)

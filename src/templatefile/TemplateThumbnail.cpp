@@ -19,8 +19,12 @@ QString FileTitleOfPath(const QString& path)
 
 QString ThumbnailPathOf(const QString& templatePath)
 {
-    return GetTemplateThumbnailFolder() + u'/' + FileTitleOfPath(templatePath) +
-           QStringLiteral(".png");
+    return ThumbnailPathOf(templatePath, GetTemplateThumbnailFolder());
+}
+
+QString ThumbnailPathOf(const QString& templatePath, const QString& thumbnailFolder)
+{
+    return thumbnailFolder + u'/' + FileTitleOfPath(templatePath) + QStringLiteral(".png");
 }
 
 QSize ThumbnailSize(int canvasWidth, int canvasHeight)

@@ -11,6 +11,8 @@ QString FileTitleOfPath(const QString& path);
 
 // The thumbnail of a template file: the template thumbnail folder + its file title + ".png".
 QString ThumbnailPathOf(const QString& templatePath);
+// The same in a thumbnail folder the caller already has.
+QString ThumbnailPathOf(const QString& templatePath, const QString& thumbnailFolder);
 
 // The thumbnail's size for a canvas: 480 wide for a landscape canvas, otherwise 270 high.
 QSize ThumbnailSize(int canvasWidth, int canvasHeight);

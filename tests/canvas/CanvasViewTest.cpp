@@ -23,8 +23,6 @@ class CanvasViewTest : public EditorTest
 protected:
     void SetUp() override
     {
-        view.reset();
-        prompts.reset();
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
         view = std::make_unique<CViewTemplateWnd>(Context());

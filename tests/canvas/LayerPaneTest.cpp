@@ -28,8 +28,6 @@ class LayerPaneTest : public EditorTest
 protected:
     void SetUp() override
     {
-        pane.reset();
-        prompts.reset();
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
         pane = std::make_unique<CViewLayerWnd>(Context());
@@ -137,13 +135,6 @@ protected:
     std::unique_ptr<ScriptedPrompts> prompts;
     std::unique_ptr<CViewLayerWnd> pane;
 };
-
-bool Near(const QColor& a, const QColor& b, int tolerance = 2)
-{
-    return std::abs(a.red() - b.red()) <= tolerance &&
-           std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
 
 TEST_F(LayerPaneTest, TheViewRegistersItselfAndPlacesItsFrameInTheMainWindow)
 {

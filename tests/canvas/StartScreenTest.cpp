@@ -59,18 +59,6 @@ QRect BoxOfColour(const QImage& image, const QRect& area, const QColor& colour)
     return box;
 }
 
-QRect ToQRect(const Rect& r)
-{
-    return QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
-}
-
-bool Near(const QColor& a, const QColor& b, int tolerance)
-{
-    return std::abs(a.red() - b.red()) <= tolerance &&
-           std::abs(a.green() - b.green()) <= tolerance &&
-           std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
 // Collects the areas the view repaints.
 class PaintRecorder : public QObject
 {
@@ -89,11 +77,7 @@ public:
 class StartScreenTest : public EditorTest
 {
 protected:
-    void SetUp() override
-    {
-        view.reset();
-        EditorTest::SetUp();
-    }
+    void SetUp() override { EditorTest::SetUp(); }
 
     void TearDown() override
     {
@@ -256,7 +240,7 @@ TEST_F(StartScreenTest, CaptionsAreCentredInTheLowerHalfOfEachButton)
         for (int i = 0; i < 3; ++i)
         {
             SCOPED_TRACE(testing::Message() << "language " << language << ", button " << i);
-            const QRect button = ToQRect(view->ButtonRect(i));
+            const QRect button = AsQRect(view->ButtonRect(i));
             const QRect lowerHalf = button.adjusted(0, 150, 0, 0);
             // The grey pictograms of buttons 1 and 2 can blend into the caption grey: their
             // captions are looked for in the lower half only.
@@ -411,8 +395,8 @@ TEST_F(StartScreenTest, OnlyButtonsWhoseStateChangedAreRepainted)
         QApplication::processEvents();
         return recorder.painted;
     };
-    const QRect first = ToQRect(view->ButtonRect(0));
-    const QRect second = ToQRect(view->ButtonRect(1));
+    const QRect first = AsQRect(view->ButtonRect(0));
+    const QRect second = AsQRect(view->ButtonRect(1));
 
     EXPECT_EQ(paintedAfter([&] { Move(first.center()); }), QRegion(first));
     EXPECT_EQ(paintedAfter([&] { Move(first.center() + QPoint(5, 5)); }), QRegion());

@@ -64,19 +64,6 @@ const QColor kFrame(175, 175, 175);
 const QColor kSelectedTint(198, 198, 229); // blue at alpha 31 over the background
 const QColor kHoverTint(198, 198, 198);    // black at alpha 31 over the background
 
-::testing::AssertionResult Near(const QColor& actual, const QColor& expected)
-{
-    const int tolerance = 2;
-    if (std::abs(actual.red() - expected.red()) <= tolerance &&
-        std::abs(actual.green() - expected.green()) <= tolerance &&
-        std::abs(actual.blue() - expected.blue()) <= tolerance)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure()
-           << "(" << actual.red() << ", " << actual.green() << ", " << actual.blue()
-           << ") instead of (" << expected.red() << ", " << expected.green() << ", "
-           << expected.blue() << ")";
-}
-
 // Pixels of `area` dark enough to be text.
 int DarkPixels(const QImage& picture, const QRect& area)
 {

@@ -22,11 +22,6 @@ const QColor kAccent(27, 161, 241);
 const QColor kWhite(255, 255, 255);
 const QColor kCloseFace(225, 225, 225);
 
-QRect QRectOf(const Rect& r)
-{
-    return QRect(r.left, r.top, static_cast<int>(r.Width()), static_cast<int>(r.Height()));
-}
-
 using PopupDialogTest = PopupTest;
 
 TEST_F(PopupDialogTest, EveryKindHasItsSizeAndButtons)
@@ -438,7 +433,7 @@ TEST_F(PopupDialogTest, OpenTemplateHandsBackTheChosenTemplateOrClosesWhenThereI
         if (gallery)
         {
             EXPECT_EQ(gallery->parentWidget(), &p);
-            EXPECT_EQ(gallery->geometry(), QRectOf(CPopUpDlg::kGalleryArea));
+            EXPECT_EQ(gallery->geometry(), AsQRect(CPopUpDlg::kGalleryArea));
             EXPECT_TRUE(gallery->isVisible());
         }
         ClickButton(p, SkinOk);

@@ -221,7 +221,7 @@ TEST_F(PopupPromptsTest, ObjectPropertiesOpenWithTheObjectAndCheckAgainstItsLaye
     EXPECT_EQ(caption.GetTemplateRect(), (Rect{10, 257, 790, 390}));
 }
 
-TEST_F(PopupPromptsTest, TheLibraryHasNothingToOfferYet)
+TEST_F(PopupPromptsTest, OkOnAnEmptyLibraryChoosesNothing)
 {
     const QString chosen = Run({ClickOn(SkinOk,
                                         [](CPopUpDlg& p)

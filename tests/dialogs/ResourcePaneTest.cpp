@@ -20,8 +20,6 @@ class ResourcePaneTest : public EditorTest
 protected:
     void SetUp() override
     {
-        pane.reset();
-        prompts.reset();
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
         EditorRandom().Seed(3);

@@ -313,10 +313,8 @@ QString RandomPrompts::ChooseFromLibrary()
     {
         CPopUpDlg popup(GetEditorContext());
         popup.SetKind(PopupOpenTemplate, GetString(5), QString());
-        auto* gallery = new CTemplateItemsGridCtrl(GetEditorContext(), &popup);
-        gallery->LoadTemplates();
-        QObject::connect(gallery, &CTemplateItemsGridCtrl::confirmed, &popup, &CPopUpDlg::OnOK);
-        popup.SetGallery(gallery);
+        CTemplateItemsGridCtrl* const gallery =
+            &CTemplateItemsGridCtrl::AttachLibraryTo(GetEditorContext(), popup);
         popup.show();
         if (!QTest::qWaitForWindowExposed(&popup))
             return QString();

@@ -1,9 +1,9 @@
 #include "ScriptedPrompts.h"
 #include "TestSupport.h"
 
+#include "canvas/LayerClipboard.h"
 #include "canvas/ObjectOperations.h"
 #include "editor/CEditorContext.h"
-#include "editor/LayerClipboard.h"
 #include "model/CObjectLayerList.h"
 
 #include <QClipboard>
@@ -19,7 +19,6 @@ class LayerClipboardTest : public EditorTest
 protected:
     void SetUp() override
     {
-        prompts.reset();
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
         Context().mode = ModeTemplateDesign;

@@ -1,11 +1,10 @@
 #include "LayerClipboard.h"
 
-#include "CEditorContext.h"
-#include "Prompts.h"
+#include "ObjectOperations.h"
 #include "commands/AddLayerCommand.h"
 #include "commands/RemoveLayerCommand.h"
+#include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
-#include "strings/CStringRSCHelper.h"
 #include "templatefile/TemplateFile.h"
 
 #include <QClipboard>
@@ -86,14 +85,8 @@ bool PasteLayerFrom(CEditorContext& context, const QMimeData* data)
     if (!layer)
         return false;
     CObjectLayerList& layers = *context.layers;
-    const int refusal = layer->kind == KindVideo && layers.CountKind(KindVideo) > 0 ? 54
-                        : layer->kind == KindRss && layers.CountKind(KindRss) > 0   ? 55
-                                                                                    : 0;
-    if (refusal != 0)
-    {
-        context.GetPrompts().Notice(GetString(refusal));
+    if (RefusesAnother(context, layer->kind, layers.CountKind(layer->kind)))
         return false;
-    }
     // A layer from a larger template is scaled down, proportions kept, until it fits this one.
     const Rect& t = layer->template_rect;
     if (t.Width() > context.template_width || t.Height() > context.template_height)
