@@ -260,9 +260,7 @@ void CImageExLayoutCtrl::AddText()
         return;
     const std::int64_t w = m_copy->template_rect.Width();
     const std::int64_t h = m_copy->template_rect.Height();
-    // 10 pixels in from the sides, or less on a layer too narrow for them, so that the box is
-    // never stored inverted.
-    const std::int64_t margin = w > 20 ? 10 : std::max<std::int64_t>(w, 0) / 4;
+    const std::int64_t margin = CaptionSideMargin(w);
     auto text = std::make_unique<CTemplateTextObject>();
     text->SetTemplateRect(MakeRect(margin, 10, w - margin,
                                    RoundHalfUp(static_cast<double>(h) / 3.0) + std::int64_t{10}));

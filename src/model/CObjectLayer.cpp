@@ -3,6 +3,8 @@
 #include "CTemplateObject.h"
 #include "editor/CEditorContext.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNCREATE(CObjectLayer, CObject)
 
 namespace
@@ -11,6 +13,13 @@ namespace
 std::int64_t CaptionBand(std::int64_t height)
 {
     return RoundHalfUp(static_cast<double>(height) / 3.0);
+}
+
+// The default caption over the lower third of a layer of that size.
+Rect DefaultCaptionRect(std::int64_t w, std::int64_t h)
+{
+    const std::int64_t margin = CaptionSideMargin(w);
+    return MakeRect(margin, h - CaptionBand(h) - 10, w - margin, h - 10);
 }
 
 void AppendClones(CEntityList& target, const CEntityList& source)
@@ -25,6 +34,11 @@ void AppendClones(CEntityList& target, const CEntityList& source)
     }
 }
 } // namespace
+
+std::int64_t CaptionSideMargin(std::int64_t layerWidth)
+{
+    return layerWidth > 20 ? 10 : std::max<std::int64_t>(layerWidth, 0) / 4;
+}
 
 float AspectRatioFactor(std::int32_t aspectIndex)
 {
@@ -76,15 +90,13 @@ void CObjectLayer::AddDefaultObjects()
 {
     const std::int64_t w = template_rect.Width();
     const std::int64_t h = template_rect.Height();
-    const std::int64_t band = CaptionBand(h);
 
     auto image = std::make_unique<CTemplateImageObject>();
     image->SetTemplateRect(Rect{0, 0, SaturateToInt32(w), SaturateToInt32(h)});
     AddObject(std::move(image));
 
     auto text = std::make_unique<CTemplateTextObject>();
-    text->SetTemplateRect(
-        Rect{10, SaturateToInt32(h - band - 10), SaturateToInt32(w - 10), SaturateToInt32(h - 10)});
+    text->SetTemplateRect(DefaultCaptionRect(w, h));
     AddObject(std::move(text));
 }
 
@@ -121,11 +133,9 @@ void CObjectLayer::RelayoutObjects(const Rect& oldTemplateRect)
         {
             object->SetTemplateRect(Rect{0, 0, SaturateToInt32(w), SaturateToInt32(h)});
         }
-        else if (r.left == 10 && r.right + std::int64_t{10} == oldW &&
-                 r.top + CaptionBand(oldH) + 10 == oldH && r.bottom + std::int64_t{10} == oldH)
+        else if (r == DefaultCaptionRect(oldW, oldH))
         {
-            object->SetTemplateRect(Rect{10, SaturateToInt32(h - CaptionBand(h) - 10),
-                                         SaturateToInt32(w - 10), SaturateToInt32(h - 10)});
+            object->SetTemplateRect(DefaultCaptionRect(w, h));
         }
     }
 }

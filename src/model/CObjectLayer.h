@@ -23,6 +23,10 @@ enum AspectIndex : std::int32_t
     AspectFree = 4,
 };
 
+// How far a layer's captions keep in from its sides: 10 pixels, or a quarter of the width on a
+// layer too narrow for that, so that a caption is never stored inverted.
+std::int64_t CaptionSideMargin(std::int64_t layerWidth);
+
 // Width divided by height for the aspect indexes 0-3, as 32-bit floats; 0 for any other index.
 float AspectRatioFactor(std::int32_t aspectIndex);
 

@@ -171,6 +171,16 @@ TEST_F(LayerTest, RelayoutMovesOnlyObjectsInTheirDefaultPlace)
               (std::vector<Rect>{{0, 0, 600, 100}, {10, 57, 590, 90}, {20, 20, 120, 60}}));
 }
 
+TEST_F(LayerTest, OnANarrowLayerTheCaptionStaysUprightAndStillFollows)
+{
+    auto layer = ImageTextLayer(12, 300);
+    EXPECT_EQ(ObjectRects(*layer)[1], (Rect{3, 190, 9, 290}));
+    layer->SetTemplateRect(Rect{0, 0, 300, 300}, 1);
+    EXPECT_EQ(ObjectRects(*layer)[1], (Rect{10, 190, 290, 290}));
+    layer->SetTemplateRect(Rect{0, 0, 2, 300}, 1);
+    EXPECT_EQ(ObjectRects(*layer)[1], (Rect{0, 190, 2, 290}));
+}
+
 TEST_F(LayerTest, RelayoutNeedsTheFlagAndAnImageTextLayer)
 {
     struct Case
