@@ -65,46 +65,42 @@ QString TemplatePaneCaption(const CEditorContext& context)
         .arg(context.template_height);
 }
 
-void ShowTemplatePane(CEditorContext& context, bool show)
+void SetPaneShown(CEditorContext& context, Pane pane, bool show)
 {
-    if (ShowPane(context, Pane::Template, show) && context.template_view != nullptr)
+    EntriesOf(context, pane).visible = show ? 1 : 0;
+    if (!ShowPane(context, pane, show))
+        return;
+    // A frame that was there already shows what it held: bring it up to date.
+    switch (pane)
     {
-        context.InvalidateCanvasView();
-        context.template_frame->SetPaneCaption(TemplatePaneCaption(context));
+    case Pane::Template:
+        if (context.template_view != nullptr)
+        {
+            context.InvalidateCanvasView();
+            context.template_frame->SetPaneCaption(TemplatePaneCaption(context));
+        }
+        break;
+    case Pane::Layer:
+        context.InvalidateLayerView();
+        break;
+    case Pane::Resource:
+        break;
     }
 }
 
-void ShowLayerPane(CEditorContext& context, bool show)
+void ShowAllPanes(CEditorContext& context)
 {
-    if (ShowPane(context, Pane::Layer, show))
-        context.InvalidateLayerView();
-}
-
-void ShowResourcePane(CEditorContext& context, bool show)
-{
-    ShowPane(context, Pane::Resource, show);
+    for (const Pane pane : {Pane::Template, Pane::Layer, Pane::Resource})
+        SetPaneShown(context, pane, true);
 }
 
 void TogglePane(CEditorContext& context, Pane pane)
 {
     if (context.mode != ModeTemplateDesign && context.mode != ModeSlideCreation)
         return;
-    PaneEntries entries = EntriesOf(context, pane);
+    const PaneEntries entries = EntriesOf(context, pane);
     // A pane whose frame the user closed comes back on the next toggle.
-    entries.visible = entries.frame == nullptr || entries.visible == 0 ? 1 : 0;
-    const bool show = entries.visible != 0;
-    switch (pane)
-    {
-    case Pane::Template:
-        ShowTemplatePane(context, show);
-        break;
-    case Pane::Layer:
-        ShowLayerPane(context, show);
-        break;
-    case Pane::Resource:
-        ShowResourcePane(context, show);
-        break;
-    }
+    SetPaneShown(context, pane, entries.frame == nullptr || entries.visible == 0);
 }
 
 bool IsPaneChecked(const CEditorContext& context, Pane pane)

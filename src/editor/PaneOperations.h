@@ -11,9 +11,10 @@ enum class Pane
     Resource,
 };
 
-void ShowTemplatePane(CEditorContext& context, bool show);
-void ShowLayerPane(CEditorContext& context, bool show);
-void ShowResourcePane(CEditorContext& context, bool show);
+// Shows or hides the pane and keeps its visible flag; a frame shown again is brought up to date.
+void SetPaneShown(CEditorContext& context, Pane pane, bool show);
+// Every pane shown, as a new or opened template has them.
+void ShowAllPanes(CEditorContext& context);
 
 // The View menu's pane commands: shows the pane when it is hidden or its frame was closed, hides
 // it otherwise. Only in Template Design and Slide Creation.

@@ -55,27 +55,23 @@ struct Header
     }
 };
 
-void ShowAllPanes(CEditorContext& context)
-{
-    context.template_pane_visible = 1;
-    ShowTemplatePane(context, true);
-    context.layer_pane_visible = 1;
-    ShowLayerPane(context, true);
-    context.resource_pane_visible = 1;
-    ShowResourcePane(context, true);
-}
-
-// The canvas follows a new template size; its frame caption follows the title.
-void RelayoutCanvas(CEditorContext& context)
-{
-    if (context.template_view != nullptr)
-        context.template_view->LayoutCanvasFrame();
-}
-
 void TellMainFrame(const CEditorContext& context)
 {
     if (context.main_frame != nullptr)
         context.main_frame->TemplateStateChanged();
+}
+
+// The template just made or read is the open one now: the canvas follows a new size, the views
+// repaint and every pane shows.
+void PresentTemplate(CEditorContext& context, std::int32_t oldWidth, std::int32_t oldHeight)
+{
+    if ((context.template_width != oldWidth || context.template_height != oldHeight) &&
+        context.template_view != nullptr)
+        context.template_view->LayoutCanvasFrame();
+    context.RepaintLayerViews();
+    ShowAllPanes(context);
+    context.template_open = 1;
+    TellMainFrame(context);
 }
 
 QString SuggestedFileName(const CEditorContext& context)
@@ -139,12 +135,7 @@ void NewTemplate(CEditorContext& context)
                                        : QStringLiteral("portrait");
     context.template_path.clear();
     context.ComputeCanvasSize();
-    if (context.template_width != oldWidth || context.template_height != oldHeight)
-        RelayoutCanvas(context);
-    context.RepaintLayerViews();
-    ShowAllPanes(context);
-    context.template_open = 1;
-    TellMainFrame(context);
+    PresentTemplate(context, oldWidth, oldHeight);
 }
 
 void OpenTemplate(CEditorContext& context)
@@ -214,12 +205,7 @@ bool LoadTemplate(CEditorContext& context, const QString& path)
     // Sequence numbers from a file may repeat or leave gaps; the order they give is kept.
     context.layers->Renumber();
     context.template_path = path;
-    if (context.template_width != before.width || context.template_height != before.height)
-        RelayoutCanvas(context);
-    context.RepaintLayerViews();
-    ShowAllPanes(context);
-    context.template_open = 1;
-    TellMainFrame(context);
+    PresentTemplate(context, before.width, before.height);
     return true;
 }
 } // namespace

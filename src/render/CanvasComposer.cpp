@@ -7,6 +7,8 @@
 
 #include <QPainter>
 
+#include <limits>
+
 const QImage& CanvasComposer::Compose(int width, int height)
 {
     const QSize size(std::max(width, 1), std::max(height, 1));
@@ -17,9 +19,17 @@ const QImage& CanvasComposer::Compose(int width, int height)
         ComposeWithDrag();
         return m_picture;
     }
-    QPainter painter(&m_picture);
-    DrawCanvas(painter, size.width(), size.height());
+    ComposeAll();
     return m_picture;
+}
+
+void CanvasComposer::ComposeAll()
+{
+    // The picture is off-screen already: the layers are drawn straight into it.
+    QPainter painter(&m_picture);
+    FillRectDC(&painter, kCanvasBackground, 0, 0, m_picture.width(), m_picture.height(), 255);
+    DrawCanvasLayers(&painter, 0, std::numeric_limits<int>::max());
+    DrawCanvasOverlay(&painter);
 }
 
 void CanvasComposer::BeginDrag(const CObjectLayer& moving)
@@ -36,10 +46,7 @@ void CanvasComposer::ComposeWithDrag()
     {
         EndDrag();
         if (!m_picture.isNull())
-        {
-            QPainter painter(&m_picture);
-            DrawCanvas(painter, m_picture.width(), m_picture.height());
-        }
+            ComposeAll();
         return;
     }
     QPainter painter(&m_picture);

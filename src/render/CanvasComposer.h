@@ -11,7 +11,8 @@ class CObjectLayer;
 // is dragged, the picture of everything below that layer is kept too, and a drag step composes
 // again only the strip that the layer left and entered: the kept picture there, then the layer and
 // whatever lies above it in that strip, then the selection frame and the guides. The result is the
-// same pixels as a full DrawCanvas, at a cost that does not grow with the layers outside the strip.
+// same pixels as a full DrawCanvas; a layer above the dragged one but outside the strip costs only
+// the measuring of its bounds, and the layers below it cost nothing.
 class CanvasComposer
 {
 public:
@@ -29,6 +30,8 @@ public:
     const QImage& Picture() const { return m_picture; }
 
 private:
+    // The whole canvas, as DrawCanvas draws it.
+    void ComposeAll();
     void ComposeWithDrag();
 
     QImage m_picture;
