@@ -127,6 +127,17 @@ void CEditorContext::ComputeCanvasSize()
     canvas_height = ClampCanvasDimension(height);
 }
 
+void CEditorContext::ResetTemplateHeader()
+{
+    template_title.clear();
+    template_type = 99999901;
+    template_group = 1000;
+    template_width = 1920;
+    template_height = 1080;
+    template_orientation = QStringLiteral("landscape");
+    ComputeCanvasSize();
+}
+
 Rect CEditorContext::ToTemplateRect(const Rect& display) const
 {
     return Rect{ScaleCoordinate(display.left, template_width, canvas_width),

@@ -56,6 +56,9 @@ public:
     // Canvas size from the template size and the primary screen; exchanges the template's width
     // and height first when a portrait template is stored wider than high.
     void ComputeCanvasSize();
+    // The header of a template before its file is read, as the editor starts with it: no title,
+    // type 99999901, group 1000, 1920 x 1080 landscape, and its canvas.
+    void ResetTemplateHeader();
     // Canvas pixels to template pixels and back, each coordinate rounded half up.
     Rect ToTemplateRect(const Rect& display) const;
     Rect ToDisplayRect(const Rect& templ) const;

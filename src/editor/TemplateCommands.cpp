@@ -184,14 +184,7 @@ bool LoadTemplate(CEditorContext& context, const QString& path)
     // The current layers wait aside while the file is read into a fresh template.
     CObjectLayerList previous;
     previous.Swap(*context.layers);
-    context.template_title.clear();
-    context.template_type = 99999901;
-    context.template_group = 1000;
-    context.template_width = 1920;
-    context.template_height = 1080;
-    context.template_orientation = QStringLiteral("landscape");
-    context.ComputeCanvasSize();
-    if (!ReadTemplateFile(path))
+    if (!OpenTemplateFile(path))
     {
         context.layers->RemoveAll();
         context.layers->Swap(previous);

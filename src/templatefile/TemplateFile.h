@@ -41,8 +41,8 @@ bool WriteTemplateFile(const QString& path);
 // outside kMinTemplateDimension..kMaxTemplateDimension; a refused file changes nothing.
 bool ReadTemplateFile(const QString& path);
 
-// What Open does around the reader: empties the layer list, resets the template size to
-// 1920 x 1080, then reads the file.
+// What Open does around the reader: empties the layer list, resets the template header (see
+// CEditorContext::ResetTemplateHeader), then reads the file.
 bool OpenTemplateFile(const QString& path);
 
 // The same from a parsed document.

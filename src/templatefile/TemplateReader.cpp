@@ -334,8 +334,8 @@ bool OpenTemplateFile(const QString& path)
 {
     CEditorContext& context = GetEditorContext();
     context.layers->RemoveAll();
-    context.template_width = 1920;
-    context.template_height = 1080;
+    // Each file reads as if it were the first: nothing of the one before stays in the header.
+    context.ResetTemplateHeader();
     return ReadTemplateFile(path);
 }
 

@@ -395,6 +395,25 @@ TEST_F(TemplateFileTest, ItemsBeforeTheHeaderTakeTheCanvasOfTheFilesSize)
     EXPECT_EQ(Layers().GetAt(1)->display_rect, (Rect{0, 0, 405, 720}));
 }
 
+TEST_F(TemplateFileTest, AFileWithoutAHeaderInheritsNothingFromTheFileBefore)
+{
+    const QByteArray portrait(
+        "\xEF\xBB\xBF<Panelora><template><template_title>Tall</template_title>"
+        "<template_orientation>portrait</template_orientation><template_width>1080"
+        "</template_width><template_height>1920</template_height></template></Panelora>");
+    ASSERT_TRUE(Open(WriteFile(QStringLiteral("tall.tmplt"), portrait)));
+    ASSERT_EQ(Context().template_height, 1920);
+    const QByteArray bare("\xEF\xBB\xBF<Panelora><item><item_type>Text</item_type><rect><width>"
+                          "1920</width><height>1080</height></rect></item></Panelora>");
+    ASSERT_TRUE(Open(WriteFile(QStringLiteral("bare.tmplt"), bare)));
+    EXPECT_EQ(Context().template_title, QString());
+    EXPECT_EQ(Context().template_orientation, QStringLiteral("landscape"));
+    EXPECT_EQ(Context().template_width, 1920);
+    EXPECT_EQ(Context().template_height, 1080);
+    EXPECT_EQ(Layers().GetAt(0)->display_rect,
+              (Rect{0, 0, Context().canvas_width, Context().canvas_height}));
+}
+
 TEST_F(TemplateFileTest, RefusesWhatIsNotATemplate)
 {
     struct Case
