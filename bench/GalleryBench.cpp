@@ -2,6 +2,7 @@
 // of the cells shown) with 20 and with 2,000 saved templates: the larger library may cost at most
 // three times as much.
 #include "BenchTemplates.h"
+#include "dialogs/CPopUpDlg.h"
 #include "dialogs/CTemplateItemsGridCtrl.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
@@ -30,7 +31,7 @@ public:
     {
         resize(696, 626);
         gallery = new CTemplateItemsGridCtrl(GetEditorContext(), this);
-        gallery->Place(12, 59, 672, 516);
+        gallery->PlaceAt(AsQRect(CPopUpDlg::kGalleryArea));
     }
 
     CTemplateItemsGridCtrl* gallery; // a child of the host
@@ -41,8 +42,7 @@ protected:
         QPainter painter(this);
         CMemDC dc(painter, event->rect());
         FillRectDC(&dc, 0xF0F0F0, 0, 0, width(), height(), 255);
-        gallery->UpdateScroll();
-        gallery->PaintItems(&dc);
+        gallery->PaintInto(dc);
     }
 };
 

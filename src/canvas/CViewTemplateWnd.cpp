@@ -1,5 +1,6 @@
 #include "CViewTemplateWnd.h"
 
+#include "canvas/CommandMenu.h"
 #include "canvas/HandleCursor.h"
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
@@ -31,13 +32,6 @@ int ArrowKeyOf(int qtKey)
         return 0;
     }
 }
-
-QAction* AddCommand(QMenu& menu, const QString& caption, int id)
-{
-    QAction* action = menu.addAction(caption);
-    action->setData(id);
-    return action;
-}
 } // namespace
 
 CViewTemplateWnd::CViewTemplateWnd(CEditorContext& context, QWidget* parent)
@@ -46,11 +40,7 @@ CViewTemplateWnd::CViewTemplateWnd(CEditorContext& context, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    runMenu = [](QMenu& menu, QPoint screenPoint)
-    {
-        const QAction* chosen = menu.exec(screenPoint);
-        return chosen != nullptr ? chosen->data().toInt() : 0;
-    };
+    runMenu = RunCommandMenu;
     m_context.template_view = this;
     LayoutCanvasFrame();
 }

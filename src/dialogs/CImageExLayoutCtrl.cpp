@@ -1,5 +1,6 @@
 #include "CImageExLayoutCtrl.h"
 
+#include "canvas/CommandMenu.h"
 #include "canvas/HandleCursor.h"
 #include "editor/CEditorContext.h"
 #include "editor/Prompts.h"
@@ -54,11 +55,7 @@ CImageExLayoutCtrl::CImageExLayoutCtrl(CEditorContext& context, QWidget* popup)
     // The popup paints this area; the control itself is see-through.
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
-    runMenu = [](QMenu& menu, QPoint screenPoint)
-    {
-        const QAction* chosen = menu.exec(screenPoint);
-        return chosen != nullptr ? chosen->data().toInt() : 0;
-    };
+    runMenu = RunCommandMenu;
 }
 
 CImageExLayoutCtrl::~CImageExLayoutCtrl() = default;
@@ -271,9 +268,9 @@ void CImageExLayoutCtrl::AddText()
 std::unique_ptr<QMenu> CImageExLayoutCtrl::MakeContextMenu()
 {
     auto menu = std::make_unique<QMenu>(this);
-    menu->addAction(GetString(16))->setData(static_cast<int>(CommandDeleteObject));
+    AddCommand(*menu, GetString(16), CommandDeleteObject);
     menu->addSeparator();
-    menu->addAction(GetString(17))->setData(static_cast<int>(CommandObjectProperty));
+    AddCommand(*menu, GetString(17), CommandObjectProperty);
     return menu;
 }
 

@@ -14,8 +14,6 @@ const QString kRecentBrowseValue = QStringLiteral("RecentBrowse");
 const QString kLayerAlphaValue = QStringLiteral("LayerAlpha");
 const QString kRecentTemplatesValue = QStringLiteral("RecentTemplates");
 
-void WriteRecentTemplates(const QStringList& paths);
-
 std::unique_ptr<QSettings> OpenStore(SettingsScope scope)
 {
     auto store = std::make_unique<QSettings>(
@@ -133,20 +131,12 @@ void NoteRecentTemplate(const QString& path)
     paths.prepend(path);
     while (paths.size() > kRecentTemplateCount)
         paths.removeLast();
-    WriteRecentTemplates(paths);
+    WriteValue(kRecentTemplatesValue, paths);
 }
 
 void ForgetRecentTemplate(const QString& path)
 {
     QStringList paths = ReadRecentTemplates();
     if (paths.removeAll(path) > 0)
-        WriteRecentTemplates(paths);
+        WriteValue(kRecentTemplatesValue, paths);
 }
-
-namespace
-{
-void WriteRecentTemplates(const QStringList& paths)
-{
-    WriteValue(kRecentTemplatesValue, paths);
-}
-} // namespace

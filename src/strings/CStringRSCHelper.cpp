@@ -33,16 +33,17 @@ const char16_t* const* ExtraTableOf(std::int32_t language)
     }
 }
 
-QString ExtraString(std::int32_t language, int id)
+// Entry `index` of the language's table; the English one where the language has no table or
+// leaves the entry empty.
+QString TextAt(const char16_t* const* table, const char16_t* const* english, int index)
 {
-    const int index = id - kExtraFirstId;
-    if (const char16_t* const* table = ExtraTableOf(language))
+    if (table != nullptr)
     {
         const QString text = QString::fromUtf16(table[index]);
         if (!text.isEmpty())
             return text;
     }
-    return QString::fromUtf16(kEnglishExtraTexts[index]);
+    return QString::fromUtf16(english[index]);
 }
 } // namespace
 
@@ -51,16 +52,10 @@ CStringRSCHelper::CStringRSCHelper() : m_language(ReadLanguageSetting()) {}
 QString CStringRSCHelper::GetString(int id) const
 {
     if (id >= kExtraFirstId && id < kExtraFirstId + kExtraStringCount)
-        return ExtraString(m_language, id);
+        return TextAt(ExtraTableOf(m_language), kEnglishExtraTexts, id - kExtraFirstId);
     if (id < 1 || id > kStringCount)
         return QString();
-    if (const char16_t* const* table = TableOf(m_language))
-    {
-        const QString text = QString::fromUtf16(table[id - 1]);
-        if (!text.isEmpty())
-            return text;
-    }
-    return QString::fromUtf16(kEnglishTexts[id - 1]);
+    return TextAt(TableOf(m_language), kEnglishTexts, id - 1);
 }
 
 QString GetString(int id)

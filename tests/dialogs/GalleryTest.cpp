@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "WidgetTestSupport.h"
 
+#include "dialogs/CPopUpDlg.h"
 #include "dialogs/CTemplateItemsGridCtrl.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
@@ -33,13 +34,13 @@ using Item = CTemplateGridItem;
 class GalleryHost final : public QWidget
 {
 public:
-    static constexpr QPoint kListAt{12, 59};
+    static inline const QPoint kListAt = AsQRect(CPopUpDlg::kGalleryArea).topLeft();
 
     explicit GalleryHost(CEditorContext& context)
     {
         resize(696, 626);
         gallery = new CTemplateItemsGridCtrl(context, this);
-        gallery->Place(kListAt.x(), kListAt.y(), 672, 516);
+        gallery->PlaceAt(AsQRect(CPopUpDlg::kGalleryArea));
         QObject::connect(gallery, &CTemplateItemsGridCtrl::confirmed, this,
                          [this] { ++confirmations; });
     }
@@ -53,8 +54,7 @@ protected:
         QPainter painter(this);
         CMemDC dc(painter, event->rect());
         FillRectDC(&dc, 0xFFFFFF, 0, 0, width(), height(), 255);
-        gallery->UpdateScroll();
-        gallery->PaintItems(&dc);
+        gallery->PaintInto(dc);
     }
 };
 

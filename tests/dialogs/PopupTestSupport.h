@@ -19,34 +19,6 @@
 #include <memory>
 #include <vector>
 
-// The offscreen platform can neither shape windows nor pass size hints on, and says so for every
-// popup shown; those two notes are dropped, everything else is passed on. The shape under test is
-// the one QWidget::mask() holds.
-class QuietOffscreenNotes : public ::testing::Environment
-{
-public:
-    void SetUp() override { Previous() = qInstallMessageHandler(&Filter); }
-    void TearDown() override { qInstallMessageHandler(Previous()); }
-
-private:
-    static QtMessageHandler& Previous()
-    {
-        static QtMessageHandler previous = nullptr;
-        return previous;
-    }
-    static void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
-    {
-        if (message.startsWith(
-                QLatin1String("This plugin does not support setting window masks")) ||
-            message.startsWith(QLatin1String("This plugin does not support propagateSizeHints")))
-            return;
-        if (Previous() != nullptr)
-            Previous()(type, context, message);
-    }
-};
-inline ::testing::Environment* const kQuietOffscreenNotes =
-    ::testing::AddGlobalTestEnvironment(new QuietOffscreenNotes);
-
 // The centre of a rectangle of the popup, where a user would click.
 inline QPoint CentreOf(const Rect& r)
 {
@@ -58,9 +30,6 @@ inline void ClickButton(CPopUpDlg& popup, int button)
 {
     QTest::mouseClick(&popup, Qt::LeftButton, {}, CentreOf(popup.ButtonRect(button)));
 }
-
-// Replaces an edit's text the way a user does: select everything, then type.
-inline void TypeInto(QWidget& edit, const QString& text);
 
 // A popup shown (never run modally) on the initial editor, with scripted answers for whatever it
 // asks in turn.
@@ -120,6 +89,7 @@ protected:
     std::unique_ptr<CPopUpDlg> popup;
 };
 
+// Replaces an edit's text the way a user does: select everything, then type.
 inline void TypeInto(QWidget& edit, const QString& text)
 {
     QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);

@@ -1,9 +1,10 @@
 // The editor under random input, for a fixed set of seeds (and, from scripts/soak.sh, for as many
 // events and whatever seed are asked for).
 #include "SoakDriver.h"
-#include "dialogs/PopupTestSupport.h"
 
 #include <QByteArrayList>
+
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
