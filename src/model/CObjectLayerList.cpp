@@ -134,16 +134,9 @@ CObjectLayer* CObjectLayerList::Append(std::unique_ptr<CObjectLayer> layer)
 
 int CObjectLayerList::DeleteLayer(CObjectLayer* layer)
 {
-    if (m_selected == layer)
-        m_selected = nullptr;
-    // A drag must never go on with a deleted layer.
-    if (m_dragTarget == layer)
-        m_dragTarget = nullptr;
-    const int position = IndexOf(layer);
-    if (position < 0)
+    if (!Detach(layer))
         return 0;
     GetEditorContext().modified = 1;
-    m_layers.erase(m_layers.begin() + position);
     Renumber();
     GetEditorContext().InvalidateCanvasView();
     GetEditorContext().InvalidateLayerView();
@@ -154,6 +147,7 @@ std::unique_ptr<CObjectLayer> CObjectLayerList::Detach(const CObjectLayer* layer
 {
     if (m_selected == layer)
         m_selected = nullptr;
+    // A drag must never go on with a layer that left the list.
     if (m_dragTarget == layer)
         m_dragTarget = nullptr;
     const int position = IndexOf(layer);
