@@ -248,7 +248,12 @@ void CEditorContext::Redo()
 void CEditorContext::ClearUndo()
 {
     if (undo_stack)
+    {
         undo_stack->clear();
+        // Clearing a stack that holds no step leaves its clean state as it was, even one reset
+        // by a restored copy; a template that starts afresh is unmodified whatever came before.
+        undo_stack->setClean();
+    }
     RefreshModified();
 }
 

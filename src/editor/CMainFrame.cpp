@@ -328,8 +328,13 @@ void CMainFrame::FillRecentMenu()
 void CMainFrame::TemplateStateChanged()
 {
     setWindowTitle(CaptionOfTemplate());
-    setWindowModified(m_context.template_open != 0 && m_context.modified != 0);
+    setWindowModified(ShowsModified());
     UpdateCommands();
+}
+
+bool CMainFrame::ShowsModified() const
+{
+    return m_context.template_open != 0 && m_context.modified != 0;
 }
 
 QString CMainFrame::CaptionOfTemplate() const
@@ -396,6 +401,16 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     emit closing();
     event->accept();
+}
+
+bool CMainFrame::event(QEvent* event)
+{
+    // A sub-window that closes or goes (the start screen, once the template is shown) clears the
+    // mark of the window it sat in; the mark follows the template, not the sub-windows.
+    if (event->type() == QEvent::ModifiedChange && !m_destroying &&
+        isWindowModified() != ShowsModified())
+        setWindowModified(ShowsModified());
+    return QMainWindow::event(event);
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)

@@ -97,6 +97,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -114,6 +115,8 @@ public:
 
 private:
     QString CaptionOfTemplate() const;
+    // Whether the caption carries the mark of unsaved changes.
+    bool ShowsModified() const;
 
     CEditorContext& m_context;
     EditorViewMakers m_makers;

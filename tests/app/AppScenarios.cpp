@@ -87,17 +87,31 @@ int RunRestart()
     prompts.recoveries = {true};
     if (!editor.InitInstance(QApplication::arguments(), std::move(owned)))
         return 3;
-    const CEditorContext& context = GetEditorContext();
-    QJsonObject found;
-    found[QStringLiteral("popups")] = QJsonArray::fromStringList(prompts.log);
-    found[QStringLiteral("bytes")] = QString::fromLatin1(TemplateBytes().toBase64());
-    found[QStringLiteral("path")] = context.template_path;
-    found[QStringLiteral("modified")] = context.modified;
-    found[QStringLiteral("mode")] = context.mode;
-    found[QStringLiteral("copy_exists")] = QFile::exists(editor.Autosave()->RecordFile());
-    WriteOut(OutPath(), QJsonDocument(found).toJson());
-    prompts.saveChoices = {SaveChoice::DontSave};
-    QTimer::singleShot(0, editor.MainFrame(), [&editor] { editor.MainFrame()->close(); });
+    // What the user sees once the start screen, closed by the restore, has gone for good.
+    QTimer poll;
+    QObject::connect(
+        &poll, &QTimer::timeout,
+        [&editor, &prompts, &poll]
+        {
+            if (editor.MainFrame()->StartFrame() != nullptr &&
+                GetEditorContext().mode == ModeTemplateDesign)
+                return;
+            poll.stop();
+            const CEditorContext& context = GetEditorContext();
+            QJsonObject found;
+            found[QStringLiteral("popups")] = QJsonArray::fromStringList(prompts.log);
+            found[QStringLiteral("bytes")] = QString::fromLatin1(TemplateBytes().toBase64());
+            found[QStringLiteral("path")] = context.template_path;
+            found[QStringLiteral("modified")] = context.modified;
+            found[QStringLiteral("caption_modified")] = editor.MainFrame()->isWindowModified();
+            found[QStringLiteral("caption")] = editor.MainFrame()->windowTitle();
+            found[QStringLiteral("mode")] = context.mode;
+            found[QStringLiteral("copy_exists")] = QFile::exists(editor.Autosave()->RecordFile());
+            WriteOut(OutPath(), QJsonDocument(found).toJson());
+            prompts.saveChoices = {SaveChoice::DontSave};
+            editor.MainFrame()->close();
+        });
+    poll.start(10);
     return editor.ExitInstance(QApplication::exec());
 }
 } // namespace

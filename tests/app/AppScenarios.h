@@ -8,7 +8,8 @@
 //                  keeps running until it is killed;
 //   edit-and-exit  the same, then closes the editor without saving;
 //   restart        starts the editor, restores what it is offered, and writes to OUT what it
-//                  shows (the popups it opened, the template's bytes, path and modified flag);
-//                  then exits without saving.
+//                  shows once the start screen has gone (the popups it opened, the template's
+//                  bytes, path and modified flag, the caption and its mark); then exits without
+//                  saving.
 // Returns the scenario's exit code, or -1 when no scenario is named.
 int RunScenarioIfNamed();

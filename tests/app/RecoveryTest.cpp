@@ -5,6 +5,7 @@
 #include "app/SingleInstance.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
+#include "editor/CMainFrame.h"
 #include "editor/DataFolders.h"
 
 #include <QCoreApplication>
@@ -108,9 +109,30 @@ TEST_F(RecoveryTest, TheEditsOfAKilledEditorAreOfferedAndComeBackExactly)
                           "restore the unsaved Template?"});
     EXPECT_EQ(QByteArray::fromBase64(found.value("bytes").toString().toLatin1()), edits);
     EXPECT_EQ(found.value("modified").toInt(), 1);
+    EXPECT_TRUE(found.value("caption_modified").toBool()) << "the caption shows the mark at once";
+    EXPECT_EQ(found.value("caption").toString(), QStringLiteral("Untitled[*] - PaneloraEditor"));
     EXPECT_EQ(found.value("mode").toInt(), ModeTemplateDesign);
     EXPECT_TRUE(found.value("path").toString().isEmpty()) << "never saved: still untitled";
     EXPECT_TRUE(found.value("copy_exists").toBool()) << "the restored template is copied again";
+}
+
+TEST_F(RecoveryTest, ARestoredCopyOfASavedTemplateKeepsItsNameAndShowsItIsUnsaved)
+{
+    const QString original = home.path() + QStringLiteral("/lobby.tmplt");
+    WriteTestFile(original, "\xEF\xBB\xBF<Panelora></Panelora>");
+    QDir().mkpath(recoveryFolder);
+    WriteTestFile(recoveryFolder + QStringLiteral("/recovery.json"),
+                  QStringLiteral("{\"format\":1,\"user\":\"%1\",\"original_path\":\"%2\"}")
+                      .arg(CurrentUserName(), original)
+                      .toUtf8());
+    WriteTestFile(recoveryFolder + QStringLiteral("/template.tmplt"),
+                  "\xEF\xBB\xBF<Panelora><item><item_type>Text</item_type></item></Panelora>");
+
+    const QJsonObject found = Restart();
+    EXPECT_EQ(found.value("path").toString(), original);
+    EXPECT_EQ(found.value("modified").toInt(), 1);
+    EXPECT_TRUE(found.value("caption_modified").toBool());
+    EXPECT_EQ(found.value("caption").toString(), QStringLiteral("lobby.tmplt[*] - PaneloraEditor"));
 }
 
 TEST_F(RecoveryTest, NothingIsOfferedAfterTheEditorClosedNormally)
@@ -175,11 +197,12 @@ protected:
         editor.reset();
     }
 
-    ScriptedPrompts& Start(const QStringList& arguments)
+    ScriptedPrompts& Start(const QStringList& arguments, std::deque<bool> recoveries = {})
     {
         editor = std::make_unique<CPaneloraEditorApp>();
         auto owned = std::make_unique<ScriptedPrompts>();
         ScriptedPrompts& prompts = *owned;
+        prompts.recoveries = std::move(recoveries);
         EXPECT_TRUE(editor->InitInstance(arguments, std::move(owned)));
         return prompts;
     }
@@ -238,5 +261,27 @@ TEST_F(RunningEditorTest, AnotherStartWithAFileHandsItOverAndItOpensAfterTheSave
     EXPECT_TRUE(handed);
     EXPECT_EQ(GetEditorContext().template_path, second);
     EXPECT_EQ(prompts.log, QStringList{"ask to save: Do you want to save Template?"});
+}
+TEST_F(RunningEditorTest, EveryTemplateOpenedAfterARestoreStartsUnmodified)
+{
+    const QString folder = CAutosave::DefaultFolder();
+    QDir().mkpath(folder);
+    WriteTestFile(folder + QStringLiteral("/recovery.json"),
+                  QStringLiteral("{\"format\":1,\"user\":\"%1\",\"original_path\":\"\"}")
+                      .arg(CurrentUserName())
+                      .toUtf8());
+    WriteTestFile(folder + QStringLiteral("/template.tmplt"), "\xEF\xBB\xBF<Panelora></Panelora>");
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor")}, {true});
+    CEditorContext& context = GetEditorContext();
+    ASSERT_EQ(context.modified, 1) << "the restored copy holds unsaved changes";
+
+    const QString saved = SavedTemplate(QStringLiteral("unchanged.tmplt"));
+    prompts.saveChoices = {SaveChoice::DontSave};
+    prompts.openPaths = {saved};
+    editor->MainFrame()->Action(CommandOpen)->trigger();
+    EXPECT_EQ(context.template_path, saved);
+    EXPECT_EQ(context.modified, 0);
+    EXPECT_FALSE(editor->MainFrame()->isWindowModified());
+    editor->Autosave()->Discard();
 }
 } // namespace
