@@ -15,6 +15,7 @@
 
 namespace
 {
+// Template pixels.
 constexpr int kPasteOffset = 10;
 
 bool CanEdit(const CEditorContext& context)
@@ -31,17 +32,16 @@ bool SamePlaceTaken(const CObjectLayerList& layers, const CObjectLayer& pasted)
                        });
 }
 
-// The layer's box moved by (dx, dy) canvas pixels and kept on the canvas, its template size kept.
-void MoveOnCanvas(CObjectLayer& layer, const CEditorContext& context, int dx, int dy)
+// The layer moved by (dx, dy) template pixels and kept inside the template, its size kept.
+void MoveInTemplate(CObjectLayer& layer, const CEditorContext& context, int dx, int dy)
 {
-    const Rect& d = layer.display_rect;
-    std::int64_t left = std::int64_t{d.left} + dx;
-    std::int64_t top = std::int64_t{d.top} + dy;
-    left = std::max<std::int64_t>(0, std::min(left, context.canvas_width - d.Width()));
-    top = std::max<std::int64_t>(0, std::min(top, context.canvas_height - d.Height()));
-    // A layer that stays where it is keeps its exact template rectangle.
-    if (left != d.left || top != d.top)
-        layer.SetDisplayRect(d.Offset(left - d.left, top - d.top), 1, 0);
+    const Rect& t = layer.template_rect;
+    std::int64_t left = std::int64_t{t.left} + dx;
+    std::int64_t top = std::int64_t{t.top} + dy;
+    left = std::max<std::int64_t>(0, std::min(left, context.template_width - t.Width()));
+    top = std::max<std::int64_t>(0, std::min(top, context.template_height - t.Height()));
+    if (left != t.left || top != t.top)
+        layer.SetTemplateRect(t.Offset(left - t.left, top - t.top), 0);
 }
 } // namespace
 
@@ -98,13 +98,14 @@ bool PasteLayerFrom(CEditorContext& context, const QMimeData* data)
             std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Height() * scale));
         layer->SetTemplateRect(Rect{0, 0, SaturateToInt32(width), SaturateToInt32(height)}, 1);
     }
-    // Inside the canvas first; then, while an identical layer lies there, a step down and right.
-    MoveOnCanvas(*layer, context, 0, 0);
+    // Inside the template first; then, while an identical layer lies there, a step down and
+    // right, in the template pixels the property popup and the file show.
+    MoveInTemplate(*layer, context, 0, 0);
     for (int step = 0; step < layers.GetCount() && SamePlaceTaken(layers, *layer); ++step)
     {
-        const Rect before = layer->display_rect;
-        MoveOnCanvas(*layer, context, kPasteOffset, kPasteOffset);
-        if (layer->display_rect == before)
+        const Rect before = layer->template_rect;
+        MoveInTemplate(*layer, context, kPasteOffset, kPasteOffset);
+        if (layer->template_rect == before)
             break; // the corner of the canvas: no further place
     }
     layer->SetName(MakeLayerName(layer->kind, layers.NextNumber(layer->kind)));

@@ -198,6 +198,10 @@ void CPopUpDlg::SetGallery(IPopupGallery* gallery)
 int CPopUpDlg::DoModal()
 {
     const int result = exec();
+    // The window below takes the keyboard back, also where no window manager hands it over:
+    // otherwise the next shortcut there would be lost.
+    if (QWidget* const owner = parentWidget())
+        owner->window()->activateWindow();
     if (result == PopupOk || (m_saveQuestion && result == PopupDontSave))
         return result;
     return PopupCancel;

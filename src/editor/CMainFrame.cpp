@@ -263,6 +263,10 @@ void CMainFrame::UpdateCommands()
         bool checked;
     };
     const QUndoStack* stack = c.undo_stack.get();
+    // Every code without a table of its own (none stored, or one the editor does not know) shows
+    // English, and the menu says so.
+    const bool showsEnglish = c.language != LanguageKorean && c.language != LanguageJapanese &&
+                              c.language != LanguageChinese;
     const bool selected = c.layers && c.layers->GetSelected() != nullptr;
     const Rule rules[] = {
         {CommandNew, 38, design || contents, false},
@@ -283,7 +287,7 @@ void CMainFrame::UpdateCommands()
         {CommandTemplateWindow, 23, !contents, IsPaneChecked(c, Pane::Template)},
         {CommandLayerWindow, 24, !contents, IsPaneChecked(c, Pane::Layer)},
         {CommandResourceWindow, 25, !contents, IsPaneChecked(c, Pane::Resource)},
-        {CommandEnglish, 0, true, c.language == LanguageEnglish},
+        {CommandEnglish, 0, true, showsEnglish},
         {CommandKorean, 0, true, c.language == LanguageKorean},
         {CommandChinese, 0, false, c.language == LanguageChinese},
         {CommandJapanese, 0, true, c.language == LanguageJapanese},

@@ -26,6 +26,14 @@ void CPaneFrame::closeEvent(QCloseEvent* event)
         m_entry = nullptr;
 }
 
+bool CPaneFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress && watched == widget() && mdiArea() != nullptr &&
+        mdiArea()->activeSubWindow() != this)
+        mdiArea()->setActiveSubWindow(this);
+    return QMdiSubWindow::eventFilter(watched, event);
+}
+
 void CPaneFrame::SetPaneCaption(const QString& caption)
 {
     setWindowTitle(caption);

@@ -25,6 +25,9 @@ public:
 protected:
     // A frame closed with its close box leaves the pane at once; it is deleted a moment later.
     void closeEvent(QCloseEvent* event) override;
+    // A press anywhere in the view makes this pane the active one, as a press on its caption
+    // does, whether or not the keyboard focus moves with it.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     IPaneFrame*& m_entry;

@@ -33,14 +33,12 @@ bool EnsureTahomaFont()
     {
         if (QFontDatabase::hasFamily(kFaceName))
             return true;
-        bool added = false;
-        for (const char* file :
-             {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
-        {
-            if (QFile::exists(QLatin1String(file)))
-                added = QFontDatabase::addApplicationFont(QLatin1String(file)) >= 0 || added;
-        }
-        return added;
+        // The regular face only. Wine's Tahoma Bold calls itself bold, so it would be chosen for
+        // every bold request, but its outlines are of the regular weight (its bold shapes are
+        // small bitmaps only): bold text would be drawn regular. Without a bold face the font
+        // engine emboldens the regular one.
+        const QString file = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+        return QFile::exists(file) && QFontDatabase::addApplicationFont(file) >= 0;
     }();
     return available;
 }

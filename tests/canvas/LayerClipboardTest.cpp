@@ -57,10 +57,11 @@ TEST_F(LayerClipboardTest, APastedCopyStepsDownRightFromAnIdenticalLayer)
     ASSERT_TRUE(PasteLayer(Context()));
     ASSERT_TRUE(PasteLayer(Context()));
     ASSERT_EQ(Layers().GetCount(), 3);
-    const Rect d = source->display_rect;
-    EXPECT_EQ(Layers().GetAt(1)->display_rect, d.Offset(10, 10));
-    EXPECT_EQ(Layers().GetAt(2)->display_rect, d.Offset(20, 20));
-    EXPECT_EQ(Layers().GetAt(2)->template_rect.Width(), source->template_rect.Width());
+    // Template pixels, which the property popup and the file show; not canvas pixels.
+    EXPECT_EQ(Layers().GetAt(1)->template_rect, (Rect{310, 160, 910, 610}));
+    EXPECT_EQ(Layers().GetAt(2)->template_rect, (Rect{320, 170, 920, 620}));
+    EXPECT_EQ(Layers().GetAt(2)->display_rect,
+              Context().ToDisplayRect(Layers().GetAt(2)->template_rect));
     EXPECT_EQ(Layers().GetAt(2)->objects->GetCount(), 2);
     EXPECT_EQ(Layers().GetAt(2)->name, QStringLiteral("Image+Text 03"));
     EXPECT_EQ(Layers().GetSelected(), Layers().GetAt(2));
@@ -101,6 +102,11 @@ TEST_F(LayerClipboardTest, APasteIntoASmallerTemplateStaysOnTheCanvas)
     EXPECT_GE(d.left, 0);
     EXPECT_LE(d.right, Context().canvas_width);
     EXPECT_LE(d.bottom, Context().canvas_height);
+    EXPECT_EQ(Layers().GetAt(0)->template_rect, (Rect{580, 800, 1080, 1000}));
+
+    // At the right border the next copy steps down only.
+    ASSERT_TRUE(PasteLayer(Context()));
+    EXPECT_EQ(Layers().GetAt(1)->template_rect, (Rect{580, 810, 1080, 1010}));
 }
 
 TEST_F(LayerClipboardTest, ASecondVideoIsRefusedAndForeignTextIsIgnored)

@@ -450,3 +450,25 @@ TEST_F(PopupDialogTest, OpenTemplateHandsBackTheChosenTemplateOrClosesWhenThereI
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(PopupTest, TheWindowBelowHasTheKeyboardAgainOnceThePopupCloses)
+{
+    QWidget owner;
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    CPopUpDlg modal(Context(), &owner);
+    modal.SetKind(PopupNotice, QStringLiteral("Title"), QStringLiteral("Done."));
+    QTimer::singleShot(0, &modal,
+                       [&modal]
+                       {
+                           EXPECT_TRUE(QTest::qWaitForWindowActive(&modal));
+                           ClickButton(modal, SkinOk);
+                       });
+    EXPECT_EQ(modal.DoModal(), PopupOk);
+    // Also where no window manager hands the keyboard back: its shortcuts work at once.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&owner, 2000));
+}
+} // namespace

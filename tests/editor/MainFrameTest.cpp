@@ -165,22 +165,35 @@ TEST_F(MainFrameTest, TheCanvasSitsInItsFrameAtItsPlace)
     EXPECT_TRUE(canvasFrame->contentsRect().size().width() >= Context().canvas_width);
 }
 
-TEST_F(MainFrameTest, TheLanguageItemsAreCheckedByTheLanguageAndChineseIsNeverOffered)
+TEST_F(MainFrameTest, TheLanguageShownIsCheckedAndChineseIsNeverOffered)
 {
-    EXPECT_FALSE(Checked(CommandEnglish));
-    EXPECT_FALSE(Checked(CommandKorean));
+    const auto checkedItems = [this]
+    {
+        QStringList checked;
+        for (const int id : {CommandEnglish, CommandKorean, CommandChinese, CommandJapanese})
+        {
+            if (Checked(id))
+                checked << frame->Action(id)->text();
+        }
+        return checked;
+    };
+    EXPECT_EQ(checkedItems(), QStringList{"English"}) << "nothing stored: English is shown";
     frame->StartFrame()->close();
     QCoreApplication::processEvents();
     frame->Action(CommandKorean)->trigger();
-    EXPECT_TRUE(Checked(CommandKorean));
+    EXPECT_EQ(checkedItems(), QStringList{"한국어"});
     EXPECT_EQ(TopMenus(), (QStringList{"파일(&F)", "편집(&E)", "보기(&V)", "도움말(&H)"}));
     EXPECT_EQ(ReadLanguageSetting(), LanguageKorean);
-    EXPECT_EQ(frame->Action(CommandKorean)->text(), QStringLiteral("한국어"));
+
     Context().SetLanguage(LanguageChinese);
-    EXPECT_TRUE(Checked(CommandChinese));
+    EXPECT_EQ(checkedItems(), QStringList{"中文"});
     EXPECT_FALSE(Enabled(CommandChinese));
     EXPECT_EQ(TopMenus().first(), QStringLiteral("&File"));
+    Context().SetLanguage(102); // a code without a table of its own shows English
+    EXPECT_EQ(checkedItems(), QStringList{"English"});
+    EXPECT_EQ(TopMenus().first(), QStringLiteral("&File"));
     Context().SetLanguage(LanguageEnglish);
+    EXPECT_EQ(checkedItems(), QStringList{"English"});
 }
 
 TEST_F(MainFrameTest, CtrlNRunsNewOnlyInTemplateDesign)
@@ -330,5 +343,33 @@ TEST_F(RealViewsTest, NewShowsAllThreePanesInsideTheClientArea)
         EXPECT_TRUE(client.contains(subWindow->geometry()))
             << subWindow->windowTitle().toStdString();
     }
+}
+
+TEST_F(RealViewsTest, AClickIntoAPaneMakesItTheActiveOne)
+{
+    frame->StartFrame()->close();
+    QCoreApplication::processEvents();
+    frame->Action(CommandTemplateDesign)->trigger();
+    prompts->newTemplates = {NewTemplateForm{QStringLiteral("Lobby"), 1920, 1080}};
+    frame->Action(CommandNew)->trigger();
+    const CEditorContext& context = GetEditorContext();
+    // Another window had the keyboard (a popup that closed), as it is after New; the keyboard
+    // focus inside the main window is of no help then.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    for (IPaneFrame* pane : {context.template_frame, context.layer_frame, context.resource_frame,
+                             context.template_frame})
+    {
+        auto* subWindow = dynamic_cast<QMdiSubWindow*>(pane);
+        ASSERT_NE(subWindow, nullptr);
+        // A corner of the view, where no button or layer lies.
+        QTest::mouseClick(subWindow->widget(), Qt::LeftButton, {}, QPoint(1, 1));
+        EXPECT_EQ(frame->MdiArea().activeSubWindow(), subWindow)
+            << subWindow->windowTitle().toStdString();
+    }
+    EXPECT_EQ(context.layers->GetCount(), 0) << "the clicks did nothing else";
 }
 } // namespace

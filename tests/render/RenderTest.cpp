@@ -335,6 +335,35 @@ TEST_F(TextHelperTest, KoreanAndJapaneseHaveGlyphs)
             << text;
 }
 
+// The start screen's captions (24 px) and the popups' titles (16 px) are bold, Latin text included
+// (Korean and Japanese glyphs come from a face with a real bold of its own).
+TEST_F(TextHelperTest, BoldTextCarriesVisiblyMoreInkThanRegular)
+{
+    const auto ink = [](const QImage& image)
+    {
+        double sum = 0;
+        for (int y = 0; y < image.height(); ++y)
+        {
+            for (int x = 0; x < image.width(); ++x)
+                sum += image.pixelColor(x, y).alphaF();
+        }
+        return sum;
+    };
+    for (const float size : {16.0f, 24.0f})
+    {
+        for (const char* text : {"Template Design", "Panelora Editor"})
+        {
+            helper.SetFont(size, 0);
+            const double regular =
+                ink(Draw(QString::fromUtf8(text), {0, 0, 400, 40}, 0x20, {400, 40}));
+            helper.SetFont(size, 1);
+            const double bold =
+                ink(Draw(QString::fromUtf8(text), {0, 0, 400, 40}, 0x20, {400, 40}));
+            EXPECT_GT(bold, regular * 1.2) << text << " at " << size << " px";
+        }
+    }
+}
+
 TEST(ImageHelperTest, GreyAndPictureAlphaFollowTheColourMatrix)
 {
     CGdipImgHelper helper;
