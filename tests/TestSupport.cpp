@@ -12,7 +12,11 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -91,6 +95,48 @@ bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action)
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
     return result;
+}
+
+namespace
+{
+// Sets or clears the immutable flag of a folder; false where the file system or the user cannot.
+bool SetImmutable(const QString& path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done)
+    {
+        flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+} // namespace
+
+UnchangeableFolder::UnchangeableFolder(QString path) : m_path(std::move(path))
+{
+    if (::geteuid() == 0)
+        m_immutable = SetImmutable(m_path, true);
+    else
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    // Whether it holds: a file cannot be made inside.
+    const QString probe = m_path + QStringLiteral("/.probe");
+    QFile file(probe);
+    m_works = !file.open(QIODevice::WriteOnly);
+    if (!m_works)
+        QFile::remove(probe);
+}
+
+UnchangeableFolder::~UnchangeableFolder()
+{
+    if (m_immutable)
+        SetImmutable(m_path, false);
+    QFile::setPermissions(m_path,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 QByteArray TemplateBytes()

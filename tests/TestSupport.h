@@ -39,6 +39,24 @@ QString WriteTestFile(const QString& path, const QByteArray& bytes);
 // limit fail instead of ending the process. Returns what `action` returned.
 bool WithFileSizeLimit(std::uint64_t bytes, const std::function<bool()>& action);
 
+// A folder whose entries cannot be added, removed or renamed while this lives (as a read-only
+// folder is for a user; root is held back by the immutable flag). Works() is false where the file
+// system offers neither; tests then have nothing to show.
+class UnchangeableFolder
+{
+public:
+    explicit UnchangeableFolder(QString path);
+    ~UnchangeableFolder();
+    UnchangeableFolder(const UnchangeableFolder&) = delete;
+    UnchangeableFolder& operator=(const UnchangeableFolder&) = delete;
+    bool Works() const { return m_works; }
+
+private:
+    QString m_path;
+    bool m_immutable = false;
+    bool m_works = false;
+};
+
 // The writer's bytes of the current template; nothing is left renumbered by the writer.
 QByteArray TemplateBytes();
 

@@ -14,6 +14,7 @@
 #include "resources/ApplicationIconArtwork.h"
 #include "resources/PictureResources.h"
 #include "strings/CStringRSCHelper.h"
+#include "templatefile/FilePath.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -28,6 +29,8 @@ namespace
 {
 const QByteArray kOpenRequest = QByteArrayLiteral("open ");
 constexpr int kRetryWhilePopupMs = 250;
+// How long a note that something works again stays on the status line.
+constexpr int kPassingNoteMs = 10000;
 } // namespace
 
 CPaneloraEditorApp::CPaneloraEditorApp() = default;
@@ -88,6 +91,11 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments,
                      &CAutosave::TemplateChanged);
     QObject::connect(stack, &QUndoStack::cleanChanged, m_autosave.get(),
                      &CAutosave::TemplateChanged);
+    // Said without interrupting the user: the status line of the main window.
+    QObject::connect(m_autosave.get(), &CAutosave::copyFailed, m_mainFrame.get(),
+                     [this] { m_mainFrame->ShowStatusNote(117); });
+    QObject::connect(m_autosave.get(), &CAutosave::copyWorksAgain, m_mainFrame.get(),
+                     [this] { m_mainFrame->ShowStatusNote(118, kPassingNoteMs); });
     QObject::connect(m_mainFrame.get(), &CMainFrame::closing, m_autosave.get(),
                      [this]
                      {
@@ -120,23 +128,29 @@ void CPaneloraEditorApp::EnterTemplateDesign()
 void CPaneloraEditorApp::OfferRecovery()
 {
     CEditorContext& context = GetEditorContext();
-    bool damaged = false;
-    const std::optional<CAutosave::Recovery> recovery = m_autosave->Find(&damaged);
-    if (damaged)
+    const CAutosave::Finding found = m_autosave->Find();
+    if (!found.blockedRecord.isEmpty())
+        context.GetPrompts().Notice(FormatString(120, FilePathForDisplay(found.blockedRecord)));
+    if (found.damaged)
     {
         context.GetPrompts().Notice(GetString(110));
         m_autosave->SetAside();
         return;
     }
-    if (!recovery)
+    if (!found.recovery)
         return;
-    if (!context.GetPrompts().OfferRecovery(GetString(107)))
+    const CAutosave::Recovery& recovery = *found.recovery;
+    const QString offer = recovery.stale
+                              ? FormatString(119, recovery.savedAt.toLocalTime().toString(
+                                                      QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                              : GetString(107);
+    if (!context.GetPrompts().OfferRecovery(offer))
     {
         m_autosave->SetAside();
         return;
     }
     EnterTemplateDesign();
-    if (!m_autosave->Restore(*recovery))
+    if (!m_autosave->Restore(recovery))
     {
         context.GetPrompts().Notice(GetString(110));
         m_autosave->SetAside();

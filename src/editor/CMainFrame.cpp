@@ -17,6 +17,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 
 namespace
 {
@@ -67,6 +68,12 @@ CMainFrame::CMainFrame(CEditorContext& context, EditorViewMakers makers)
     BuildMenus();
     RegisterPaneFactories();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::ShowMenuFor);
+    connect(statusBar(), &QStatusBar::messageChanged, this,
+            [this](const QString& message)
+            {
+                if (message.isEmpty())
+                    m_statusNote = 0;
+            });
     if (m_context.undo_stack)
     {
         connect(m_context.undo_stack.get(), &QUndoStack::indexChanged, this,
@@ -247,6 +254,11 @@ void CMainFrame::RefreshMenuTexts()
         top[0]->setText(GetString(34));
         top[1]->setText(GetString(37));
     }
+    if (m_statusNote != 0 && !statusBar()->currentMessage().isEmpty())
+    {
+        const qint64 left = m_statusNoteUntil.remainingTime();
+        statusBar()->showMessage(GetString(m_statusNote), left < 0 ? 0 : static_cast<int>(left));
+    }
     UpdateCommands();
 }
 
@@ -387,6 +399,13 @@ void CMainFrame::RaiseWindow()
     show();
     raise();
     activateWindow();
+}
+
+void CMainFrame::ShowStatusNote(int stringId, int timeoutMs)
+{
+    m_statusNote = stringId;
+    m_statusNoteUntil = timeoutMs > 0 ? QDeadlineTimer(timeoutMs) : QDeadlineTimer::Forever;
+    statusBar()->showMessage(GetString(stringId), timeoutMs);
 }
 
 void CMainFrame::ShowAbout()

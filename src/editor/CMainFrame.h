@@ -2,6 +2,7 @@
 
 #include "EditorWindows.h"
 
+#include <QDeadlineTimer>
 #include <QMainWindow>
 
 #include <functional>
@@ -79,6 +80,9 @@ public:
     void ShowStartScreen();
     // Brings the window up from behind or from the task bar (another start of the editor asks).
     void RaiseWindow();
+    // Shows the UI text `stringId` on the status line, in the current language also after a
+    // switch, for `timeoutMs` (0: until another note replaces it).
+    void ShowStatusNote(int stringId, int timeoutMs = 0);
 
     // The action of a command id (none for an unknown id), for the menus, the accelerators and
     // tests.
@@ -133,6 +137,9 @@ private:
     QMenu* m_shortFileMenu = nullptr;
     QMenu* m_shortHelpMenu = nullptr;
     bool m_shortMenuShown = false;
+    // The UI text on the status line (0: none) and until when it stays.
+    int m_statusNote = 0;
+    QDeadlineTimer m_statusNoteUntil;
     // Set while the frame is being destroyed: its windows go and must not be reacted to.
     bool m_destroying = false;
     std::unique_ptr<IPaneFactory> m_templatePanes;

@@ -267,25 +267,35 @@ const char16_t* const kEnglishExtraTexts[kExtraStringCount] = {
     u"Cu&t\tCtrl+X",                                                                     // 114
     u"&Copy\tCtrl+C",                                                                    // 115
     u"&Paste\tCtrl+V",                                                                   // 116
+    u"Unsaved changes cannot be copied for recovery. The editor keeps trying.",          // 117
+    u"Unsaved changes are copied for recovery again.",                                   // 118
+    u"The editor was not closed normally. The unsaved Template can be restored as it was at %s, "
+    u"before its last changes. Do you want to restore this older copy?", // 119
+    u"The record of unsaved work is not a file and cannot be used: %s",  // 120
 };
 
 const char16_t* const kKoreanExtraTexts[kExtraStringCount] = {
-    u"라이브러리에서 열기(&L)...",                                                        // 101
-    u"실행 취소(&U)\tCtrl+Z",                                                             // 102
-    u"다시 실행(&R)\tCtrl+Y",                                                             // 103
-    u"저장",                                                                              // 104
-    u"저장 안 함",                                                                        // 105
-    u"템플릿을 저장하지 못했습니다.",                                                     // 106
-    u"편집기가 정상적으로 종료되지 않았습니다. 저장하지 않은 템플릿을 복구하시겠습니까?", // 107
-    u"복구",                                                                              // 108
-    u"버리기",                                                                            // 109
-    u"저장하지 않은 템플릿을 복구하지 못했습니다.",                                       // 110
-    u"최근 템플릿(&T)",                                                                   // 111
-    u"최근 템플릿 없음",                                                                  // 112
-    u"제목 없음",                                                                         // 113
-    u"잘라내기(&T)\tCtrl+X",                                                              // 114
-    u"복사(&C)\tCtrl+C",                                                                  // 115
-    u"붙여넣기(&P)\tCtrl+V",                                                              // 116
+    u"라이브러리에서 열기(&L)...",                                                         // 101
+    u"실행 취소(&U)\tCtrl+Z",                                                              // 102
+    u"다시 실행(&R)\tCtrl+Y",                                                              // 103
+    u"저장",                                                                               // 104
+    u"저장 안 함",                                                                         // 105
+    u"템플릿을 저장하지 못했습니다.",                                                      // 106
+    u"편집기가 정상적으로 종료되지 않았습니다. 저장하지 않은 템플릿을 복구하시겠습니까?",  // 107
+    u"복구",                                                                               // 108
+    u"버리기",                                                                             // 109
+    u"저장하지 않은 템플릿을 복구하지 못했습니다.",                                        // 110
+    u"최근 템플릿(&T)",                                                                    // 111
+    u"최근 템플릿 없음",                                                                   // 112
+    u"제목 없음",                                                                          // 113
+    u"잘라내기(&T)\tCtrl+X",                                                               // 114
+    u"복사(&C)\tCtrl+C",                                                                   // 115
+    u"붙여넣기(&P)\tCtrl+V",                                                               // 116
+    u"저장하지 않은 변경 내용을 복구용으로 복사할 수 없습니다. 편집기가 계속 시도합니다.", // 117
+    u"저장하지 않은 변경 내용이 다시 복구용으로 복사됩니다.",                              // 118
+    u"편집기가 정상적으로 종료되지 않았습니다. 저장하지 않은 템플릿을 마지막 변경 전인 %s의 상태로 "
+    u"복구할 수 있습니다. 이 이전 사본을 복구하시겠습니까?",               // 119
+    u"저장하지 않은 작업의 기록이 파일이 아니어서 사용할 수 없습니다: %s", // 120
 };
 
 const char16_t* const kJapaneseExtraTexts[kExtraStringCount] = {
@@ -305,4 +315,9 @@ const char16_t* const kJapaneseExtraTexts[kExtraStringCount] = {
     u"切り取り(&T)\tCtrl+X",                                                               // 114
     u"コピー(&C)\tCtrl+C",                                                                 // 115
     u"貼り付け(&P)\tCtrl+V",                                                               // 116
+    u"保存されていない変更を復元用にコピーできません。エディターは再試行を続けます。",     // 117
+    u"保存されていない変更は再び復元用にコピーされています。",                             // 118
+    u"エディターが正常に終了しませんでした。保存されていないテンプレートを、最後の変更より前の%"
+    u"sの状態に復元できます。この古いコピーを復元しますか？",              // 119
+    u"保存されていない作業の記録がファイルではないため使用できません: %s", // 120
 };

@@ -1,5 +1,7 @@
 #include "CXmlParser.h"
 
+#include "FilePath.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -365,8 +367,8 @@ void CXmlParser::Parse(QString text, LineBreaks lineBreaks)
 
 int LoadXmlFile(CXmlParser& parser, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFile(file, path))
         return 0;
     const qint64 size = file.size();
     if (size <= 0 || size > CXmlParser::kMaxFileSize)

@@ -78,7 +78,8 @@ private:
 // Non-zero when the file held a non-empty text that was parsed, 0 otherwise. A UTF-8 file with a
 // byte order mark is read as lines joined without their line breaks; a UTF-16LE file with a byte
 // order mark as UTF-16; anything else in the system's code page (UTF-8 here). The text ends at its
-// first zero character.
+// first zero character. A path that names no regular file (a folder, a FIFO, a device) gives 0 at
+// once. The path may hold bytes that are not UTF-8 (see FilePath.h).
 int LoadXmlFile(CXmlParser& parser, const QString& path);
 
 // The same for a file's bytes already in memory.

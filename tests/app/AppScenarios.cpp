@@ -19,6 +19,10 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace
 {
 QString OutPath()
@@ -51,7 +55,15 @@ void MakeEdits(CPaneloraEditorApp& editor, ScriptedPrompts& prompts)
         { layer.SetDisplayRect(layer.display_rect.Offset(37, 21), 1, 0); }));
 }
 
-int RunEdit(bool exitAfterwards)
+enum class AfterTheCopy
+{
+    KeepRunning,
+    Exit,
+    // The disk is full from now on: later copies fail.
+    FillTheDiskAndEditOn,
+};
+
+int RunEdit(AfterTheCopy after)
 {
     CPaneloraEditorApp editor;
     auto owned = std::make_unique<ScriptedPrompts>();
@@ -63,13 +75,27 @@ int RunEdit(bool exitAfterwards)
     // Ready once the copy is on disk.
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout,
-                     [&editor, &prompts, exitAfterwards, &poll]
+                     [&editor, &prompts, after, &poll]
                      {
                          if (!QFile::exists(editor.Autosave()->RecordFile()))
                              return;
                          poll.stop();
+                         if (after == AfterTheCopy::FillTheDiskAndEditOn)
+                         {
+                             // No file may grow beyond a few bytes any more, as on a full disk.
+                             std::signal(SIGXFSZ, SIG_IGN);
+                             struct rlimit full = {};
+                             getrlimit(RLIMIT_FSIZE, &full);
+                             full.rlim_cur = 4096;
+                             setrlimit(RLIMIT_FSIZE, &full);
+                             for (int i = 0; i < 12; ++i)
+                                 AddLayerOfKind(GetEditorContext(), KindImage);
+                             editor.Autosave()->WriteNow();
+                             if (!editor.Autosave()->IsFailing())
+                                 QApplication::exit(4);
+                         }
                          WriteOut(OutPath() + QStringLiteral(".ready"), "ready");
-                         if (exitAfterwards)
+                         if (after == AfterTheCopy::Exit)
                          {
                              prompts.saveChoices = {SaveChoice::DontSave};
                              editor.MainFrame()->close();
@@ -84,7 +110,7 @@ int RunRestart()
     CPaneloraEditorApp editor;
     auto owned = std::make_unique<ScriptedPrompts>();
     ScriptedPrompts& prompts = *owned;
-    prompts.recoveries = {true};
+    prompts.recoveries = {qEnvironmentVariable("PANELORA_RECOVERY_ANSWER") != u"discard"};
     if (!editor.InitInstance(QApplication::arguments(), std::move(owned)))
         return 3;
     // What the user sees once the start screen, closed by the restore, has gone for good.
@@ -120,9 +146,11 @@ int RunScenarioIfNamed()
 {
     const QString scenario = qEnvironmentVariable("PANELORA_SCENARIO");
     if (scenario == u"edit")
-        return RunEdit(false);
+        return RunEdit(AfterTheCopy::KeepRunning);
     if (scenario == u"edit-and-exit")
-        return RunEdit(true);
+        return RunEdit(AfterTheCopy::Exit);
+    if (scenario == u"edit-then-fill")
+        return RunEdit(AfterTheCopy::FillTheDiskAndEditOn);
     if (scenario == u"restart")
         return RunRestart();
     return -1;

@@ -7,7 +7,10 @@
 //                  waits until the editor has copied it for recovery, then touches OUT.ready and
 //                  keeps running until it is killed;
 //   edit-and-exit  the same, then closes the editor without saving;
-//   restart        starts the editor, restores what it is offered, and writes to OUT what it
+//   edit-then-fill the same as edit, but once the copy is there the disk is full: twelve layers
+//                  more are added and their copy fails before OUT.ready is touched;
+//   restart        starts the editor, restores what it is offered (discards it when
+//                  PANELORA_RECOVERY_ANSWER is "discard"), and writes to OUT what it
 //                  shows once the start screen has gone (the popups it opened, the template's
 //                  bytes, path and modified flag, the caption and its mark); then exits without
 //                  saving.

@@ -3,29 +3,56 @@
 
 #include "app/CPaneloraEditorApp.h"
 #include "app/SingleInstance.h"
+#include "canvas/ObjectOperations.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
 #include "editor/DataFolders.h"
+#include "editor/Settings.h"
+#include "strings/CStringRSCHelper.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <thread>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace
 {
+// A copy in `folder` with the record that proves it, as a killed editor leaves them.
+void WriteProvenCopy(const QString& folder, const QByteArray& copy, int layers,
+                     const QString& originalPath = QString())
+{
+    QDir().mkpath(folder);
+    WriteTestFile(folder + QStringLiteral("/template.tmplt"), copy);
+    QJsonObject record;
+    record["format"] = 2;
+    record["user"] = CurrentUserName();
+    record["original_path"] = originalPath;
+    record["size"] = static_cast<qint64>(copy.size());
+    record["sha256"] =
+        QString::fromLatin1(QCryptographicHash::hash(copy, QCryptographicHash::Sha256).toHex());
+    record["layers"] = layers;
+    WriteTestFile(folder + QStringLiteral("/recovery.json"), QJsonDocument(record).toJson());
+}
+
 // The editor in processes of its own (this program running a scenario), in a fresh home.
 class RecoveryTest : public ::testing::Test
 {
@@ -69,15 +96,29 @@ protected:
         return QFile::exists(path);
     }
 
-    // What a restarted editor showed.
-    QJsonObject Restart()
+    // What a restarted editor showed; `answer` "discard" declines the offer.
+    QJsonObject Restart(const QString& answer = QString())
     {
         const QString out = home.path() + QStringLiteral("/restart.json");
+        QFile::remove(out);
+        environment.insert(QStringLiteral("PANELORA_RECOVERY_ANSWER"), answer);
         std::unique_ptr<QProcess> restart = Run("restart", out);
         EXPECT_TRUE(restart->waitForFinished(60000));
         EXPECT_EQ(restart->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(restart->exitCode(), 0);
         return QJsonDocument::fromJson(ReadTestFile(out)).object();
+    }
+
+    // A copy left by a killed editor (`scenario` of AppScenarios.h); its template's bytes.
+    QByteArray KilledAfterCopy(const char* scenario = "edit")
+    {
+        const QString out = home.path() + QStringLiteral("/edits.tmplt");
+        QFile::remove(out + QStringLiteral(".ready"));
+        std::unique_ptr<QProcess> editor = Run(scenario, out);
+        EXPECT_TRUE(WaitForFile(out + QStringLiteral(".ready")));
+        editor->kill(); // SIGKILL: nothing of the editor runs any more
+        EXPECT_TRUE(editor->waitForFinished(10000));
+        return ReadTestFile(out);
     }
 
     static QStringList Popups(const QJsonObject& found)
@@ -92,6 +133,11 @@ protected:
     QProcessEnvironment environment;
     QString recoveryFolder;
 };
+
+const QString kRestoreOffer = QStringLiteral(
+    "offer recovery: The editor was not closed normally. Do you want to restore the unsaved "
+    "Template?");
+const QString kNotRestored = QStringLiteral("notice: The unsaved Template could not be restored.");
 
 TEST_F(RecoveryTest, TheEditsOfAKilledEditorAreOfferedAndComeBackExactly)
 {
@@ -121,18 +167,106 @@ TEST_F(RecoveryTest, ARestoredCopyOfASavedTemplateKeepsItsNameAndShowsItIsUnsave
     const QString original = home.path() + QStringLiteral("/lobby.tmplt");
     WriteTestFile(original, "\xEF\xBB\xBF<Panelora></Panelora>");
     QDir().mkpath(recoveryFolder);
-    WriteTestFile(recoveryFolder + QStringLiteral("/recovery.json"),
-                  QStringLiteral("{\"format\":1,\"user\":\"%1\",\"original_path\":\"%2\"}")
-                      .arg(CurrentUserName(), original)
-                      .toUtf8());
-    WriteTestFile(recoveryFolder + QStringLiteral("/template.tmplt"),
-                  "\xEF\xBB\xBF<Panelora><item><item_type>Text</item_type></item></Panelora>");
+    WriteProvenCopy(recoveryFolder,
+                    "\xEF\xBB\xBF<Panelora><item><item_type>Text</item_type></item></Panelora>", 1,
+                    original);
 
     const QJsonObject found = Restart();
     EXPECT_EQ(found.value("path").toString(), original);
     EXPECT_EQ(found.value("modified").toInt(), 1);
     EXPECT_TRUE(found.value("caption_modified").toBool());
     EXPECT_EQ(found.value("caption").toString(), QStringLiteral("lobby.tmplt[*] - PaneloraEditor"));
+}
+
+TEST_F(RecoveryTest, ACopyDamagedAfterTheKillIsReportedSetAsideAndNeverRestored)
+{
+    ASSERT_FALSE(KilledAfterCopy().isEmpty());
+    const QString copy = recoveryFolder + QStringLiteral("/template.tmplt");
+    const QString record = recoveryFolder + QStringLiteral("/recovery.json");
+    const QByteArray copyBytes = ReadTestFile(copy);
+    const QByteArray recordBytes = ReadTestFile(record);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"cut to half",
+         [&]
+         {
+             WriteTestFile(copy, copyBytes.left(copyBytes.size() / 2));
+         }},
+        {"cut to 200 bytes",
+         [&]
+         {
+             WriteTestFile(copy, copyBytes.left(200));
+         }},
+        {"a FIFO in its place",
+         [&]
+         {
+             QFile::remove(copy);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(copy).constData(), 0600), 0);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        QDir(recoveryFolder).removeRecursively();
+        QDir().mkpath(recoveryFolder);
+        WriteTestFile(copy, copyBytes);
+        WriteTestFile(record, recordBytes);
+        c.damage();
+        const QJsonObject found = Restart();
+        EXPECT_EQ(Popups(found), QStringList{kNotRestored}) << c.what;
+        EXPECT_EQ(found.value("mode").toInt(), ModeNone) << c.what << ": nothing was restored";
+        EXPECT_FALSE(QFile::exists(record)) << c.what;
+        EXPECT_TRUE(QFileInfo::exists(recoveryFolder + QStringLiteral("/set-aside.tmplt")))
+            << c.what;
+        EXPECT_TRUE(Popups(Restart()).isEmpty()) << c.what << ": reported once";
+    }
+}
+
+TEST_F(RecoveryTest, WhenLaterCopiesFailTheOlderCopyIsOfferedAsOlderWithItsTime)
+{
+    const QByteArray atTheCopy = KilledAfterCopy("edit-then-fill");
+    ASSERT_FALSE(atTheCopy.isEmpty());
+    const QJsonObject found = Restart();
+    const QStringList popups = Popups(found);
+    ASSERT_EQ(popups.size(), 1);
+    EXPECT_TRUE(popups[0].startsWith(
+        "offer recovery: The editor was not closed normally. The unsaved Template can be "
+        "restored as it was at "))
+        << popups[0].toStdString();
+    EXPECT_TRUE(popups[0].contains(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(QByteArray::fromBase64(found.value("bytes").toString().toLatin1()), atTheCopy)
+        << "the copy holds the template as it was before the disk filled up";
+}
+
+TEST_F(RecoveryTest, ACopyDiscardedWhereTheFolderKeepsItIsNotOfferedAgain)
+{
+    ASSERT_FALSE(KilledAfterCopy().isEmpty());
+    UnchangeableFolder locked(recoveryFolder);
+    if (!locked.Works())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(Popups(Restart(QStringLiteral("discard"))), QStringList{kRestoreOffer});
+    EXPECT_TRUE(QFile::exists(recoveryFolder + QStringLiteral("/recovery.json")));
+    EXPECT_TRUE(Popups(Restart()).isEmpty());
+}
+
+TEST_F(RecoveryTest, ARecordThatIsAFolderIsMovedAsideOrNamedOnce)
+{
+    const QString record = recoveryFolder + QStringLiteral("/recovery.json");
+    QDir().mkpath(record);
+    EXPECT_TRUE(Popups(Restart()).isEmpty());
+    EXPECT_TRUE(QFileInfo(record).exists() == false) << "moved out of the way";
+
+    QDir().mkpath(record);
+    UnchangeableFolder locked(recoveryFolder);
+    if (!locked.Works())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(Popups(Restart()),
+              QStringList{"notice: The record of unsaved work is not a file and cannot be used: " +
+                          record});
+    EXPECT_TRUE(Popups(Restart()).isEmpty()) << "named once, not at every start";
 }
 
 TEST_F(RecoveryTest, NothingIsOfferedAfterTheEditorClosedNormally)
@@ -266,11 +400,7 @@ TEST_F(RunningEditorTest, EveryTemplateOpenedAfterARestoreStartsUnmodified)
 {
     const QString folder = CAutosave::DefaultFolder();
     QDir().mkpath(folder);
-    WriteTestFile(folder + QStringLiteral("/recovery.json"),
-                  QStringLiteral("{\"format\":1,\"user\":\"%1\",\"original_path\":\"\"}")
-                      .arg(CurrentUserName())
-                      .toUtf8());
-    WriteTestFile(folder + QStringLiteral("/template.tmplt"), "\xEF\xBB\xBF<Panelora></Panelora>");
+    WriteProvenCopy(folder, "\xEF\xBB\xBF<Panelora></Panelora>", 0);
     ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor")}, {true});
     CEditorContext& context = GetEditorContext();
     ASSERT_EQ(context.modified, 1) << "the restored copy holds unsaved changes";
@@ -282,6 +412,34 @@ TEST_F(RunningEditorTest, EveryTemplateOpenedAfterARestoreStartsUnmodified)
     EXPECT_EQ(context.template_path, saved);
     EXPECT_EQ(context.modified, 0);
     EXPECT_FALSE(editor->MainFrame()->isWindowModified());
+    editor->Autosave()->Discard();
+}
+
+TEST_F(RunningEditorTest, ACopyThatCannotBeWrittenIsSaidOnTheStatusLineUntilItWorksAgain)
+{
+    const QString folder = CAutosave::DefaultFolder();
+    QDir(folder).removeRecursively();
+    WriteTestFile(folder, "a file where the recovery folder belongs");
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor")});
+    editor->MainFrame()->StartFrame()->close();
+    editor->MainFrame()->Action(CommandTemplateDesign)->trigger();
+    prompts.newTemplates = {NewTemplateForm{QStringLiteral("Lobby"), 1920, 1080}};
+    editor->MainFrame()->Action(CommandNew)->trigger();
+    AddLayerOfKind(GetEditorContext(), KindText);
+    editor->Autosave()->WriteNow();
+    const QStatusBar* status = editor->MainFrame()->statusBar();
+    EXPECT_EQ(status->currentMessage(),
+              QStringLiteral("Unsaved changes cannot be copied for recovery. The editor keeps "
+                             "trying."));
+    EXPECT_EQ(prompts.log, QStringList{"new template"}) << "nothing interrupts the user";
+    GetEditorContext().SetLanguage(LanguageKorean);
+    EXPECT_EQ(status->currentMessage(), GetString(117)) << "the note follows the language";
+    GetEditorContext().SetLanguage(LanguageEnglish);
+
+    QFile::remove(folder);
+    editor->Autosave()->WriteNow();
+    EXPECT_EQ(status->currentMessage(),
+              QStringLiteral("Unsaved changes are copied for recovery again."));
     editor->Autosave()->Discard();
 }
 } // namespace

@@ -12,9 +12,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -27,13 +30,21 @@ class AutosaveTest : public EditorTest
 protected:
     void SetUp() override
     {
+        folder = TestHome() + QStringLiteral("/recovery");
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+        FreshEditor();
+    }
+
+    // A fresh editor with an empty template in Template Design, copying into `folder` (whatever
+    // is there already stays).
+    void FreshEditor()
+    {
         autosave.reset();
         prompts.reset();
-        EditorTest::SetUp();
+        ResetEditor();
         prompts = std::make_unique<ScriptedPrompts>();
         Context().mode = ModeTemplateDesign;
-        folder = TestHome() + QStringLiteral("/recovery");
-        QDir(folder).removeRecursively();
         autosave = std::make_unique<CAutosave>(Context(), folder, AutosaveTiming{100, 250});
         QObject::connect(Context().undo_stack.get(), &QUndoStack::indexChanged, autosave.get(),
                          &CAutosave::TemplateChanged);
@@ -91,9 +102,10 @@ TEST_F(AutosaveTest, ACopyFollowsTheLastChangeAndHoldsTheTemplateAsTheWriterWrit
         QJsonDocument::fromJson(ReadTestFile(autosave->RecordFile())).object();
     EXPECT_EQ(record.value("original_path").toString(), QStringLiteral("/somewhere/lobby.tmplt"));
     EXPECT_EQ(record.value("user").toString(), CurrentUserName());
-    const std::optional<CAutosave::Recovery> found = autosave->Find();
+    const std::optional<CAutosave::Recovery> found = autosave->Find().recovery;
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->originalPath, QStringLiteral("/somewhere/lobby.tmplt"));
+    EXPECT_FALSE(found->stale);
 }
 
 TEST_F(AutosaveTest, ChangesThatGoOnAreStillCopiedAtTheLongestWait)
@@ -134,7 +146,7 @@ TEST_F(AutosaveTest, ARestoredCopyIsModifiedWithItsOriginalPath)
     Context().template_path = QStringLiteral("/elsewhere/video.tmplt");
     autosave->WriteNow();
     const QByteArray copied = TemplateBytes();
-    const std::optional<CAutosave::Recovery> found = autosave->Find();
+    const std::optional<CAutosave::Recovery> found = autosave->Find().recovery;
     ASSERT_TRUE(found.has_value());
     ResetEditor();
     prompts = std::make_unique<ScriptedPrompts>();
@@ -145,7 +157,194 @@ TEST_F(AutosaveTest, ARestoredCopyIsModifiedWithItsOriginalPath)
     EXPECT_EQ(Context().template_path, QStringLiteral("/elsewhere/video.tmplt"));
     EXPECT_EQ(Context().modified, 1);
     restoring.SetAside();
-    EXPECT_FALSE(restoring.Find().has_value());
+    EXPECT_FALSE(restoring.Find().recovery.has_value());
     EXPECT_TRUE(QFile::exists(restoring.SetAsideFile()));
+}
+
+// A copy is offered only as the record proves it: its size, its SHA-256 and every layer read.
+TEST_F(AutosaveTest, OnlyACopyItsRecordProvesIsOffered)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(const QString& copy, const QString& record)> damage;
+    };
+    const auto rewriteRecord = [](const QString& record, const char* key, const QJsonValue& value)
+    {
+        QJsonObject fields = QJsonDocument::fromJson(ReadTestFile(record)).object();
+        fields[QLatin1String(key)] = value;
+        WriteTestFile(record, QJsonDocument(fields).toJson());
+    };
+    const Case cases[] = {
+        {"whole",
+         [](const QString&, const QString&) {
+         }},
+        {"cut to half",
+         [](const QString& copy, const QString&)
+         {
+             const QByteArray bytes = ReadTestFile(copy);
+             WriteTestFile(copy, bytes.left(bytes.size() / 2));
+         }},
+        {"cut to 200 bytes",
+         [](const QString& copy, const QString&)
+         {
+             WriteTestFile(copy, ReadTestFile(copy).left(200));
+         }},
+        {"one byte changed",
+         [](const QString& copy, const QString&)
+         {
+             QByteArray bytes = ReadTestFile(copy);
+             bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'x' ? 'y' : 'x';
+             WriteTestFile(copy, bytes);
+         }},
+        {"copy gone",
+         [](const QString& copy, const QString&)
+         {
+             QFile::remove(copy);
+         }},
+        {"copy is a FIFO",
+         [](const QString& copy, const QString&)
+         {
+             QFile::remove(copy);
+             ASSERT_EQ(::mkfifo(QFile::encodeName(copy).constData(), 0600), 0);
+         }},
+        {"record of an earlier format",
+         [rewriteRecord](const QString&, const QString& record)
+         {
+             rewriteRecord(record, "format", 1);
+         }},
+        {"a layer fewer than the record counts",
+         [rewriteRecord](const QString&, const QString& record)
+         {
+             const QJsonObject fields = QJsonDocument::fromJson(ReadTestFile(record)).object();
+             rewriteRecord(record, "layers", fields.value("layers").toInt() + 1);
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        FreshEditor();
+        for (const std::int32_t kind : {KindWallpaper, KindImageText, KindText, KindRss})
+            AddLayerOfKind(Context(), kind);
+        autosave->WriteNow();
+        ASSERT_TRUE(Copied()) << c.what;
+        c.damage(autosave->TemplateFile(), autosave->RecordFile());
+        const CAutosave::Finding found = autosave->Find();
+        const bool whole = QByteArrayView(c.what) == "whole";
+        EXPECT_EQ(found.recovery.has_value(), whole) << c.what;
+        EXPECT_EQ(found.damaged, !whole) << c.what;
+        autosave->Discard();
+    }
+}
+
+TEST_F(AutosaveTest, ACopyThatCannotBeWrittenIsSaidOnceAndTriedAgainUntilItWorks)
+{
+    // A file stands where the recovery folder belongs.
+    WriteTestFile(folder, "in the way");
+    int failed = 0;
+    int worksAgain = 0;
+    QObject::connect(autosave.get(), &CAutosave::copyFailed, [&failed] { ++failed; });
+    QObject::connect(autosave.get(), &CAutosave::copyWorksAgain, [&worksAgain] { ++worksAgain; });
+    AddLayerOfKind(Context(), KindText);
+    ASSERT_TRUE(SpinUntil([&failed] { return failed > 0; }));
+    EXPECT_TRUE(autosave->IsFailing());
+    AddLayerOfKind(Context(), KindImage);
+    Spin(600); // several retries at the longest wait
+    EXPECT_EQ(failed, 1) << "said once, however often it fails";
+    EXPECT_EQ(worksAgain, 0);
+
+    // Without any further change, the next retry writes the copy.
+    QFile::remove(folder);
+    ASSERT_TRUE(SpinUntil([this] { return Copied(); }));
+    EXPECT_EQ(worksAgain, 1);
+    EXPECT_FALSE(autosave->IsFailing());
+    EXPECT_EQ(ReadTestFile(autosave->TemplateFile()), TemplateBytes());
+}
+
+// The disk fills up after a first copy: the copy there no longer holds the last changes.
+TEST_F(AutosaveTest, ACopyThatLaterCopiesCouldNotReplaceIsMarkedStaleOrRemoved)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint64_t room; // bytes a file may grow to
+        bool kept;
+    };
+    const Case cases[] = {
+        {"room for the record's mark only", 2000, true},
+        {"no room for anything", 20, false},
+    };
+    for (const Case& c : cases)
+    {
+        FreshEditor();
+        AddLayerOfKind(Context(), KindText);
+        autosave->WriteNow();
+        const QByteArray firstCopy = ReadTestFile(autosave->TemplateFile());
+        ASSERT_FALSE(firstCopy.isEmpty());
+        WithFileSizeLimit(c.room,
+                          [this]
+                          {
+                              for (int i = 0; i < 20; ++i)
+                                  AddLayerOfKind(Context(), KindImage);
+                              autosave->WriteNow();
+                              return true;
+                          });
+        EXPECT_TRUE(autosave->IsFailing()) << c.what;
+        const std::optional<CAutosave::Recovery> found = autosave->Find().recovery;
+        ASSERT_EQ(found.has_value(), c.kept) << c.what;
+        if (c.kept)
+        {
+            EXPECT_TRUE(found->stale) << c.what;
+            EXPECT_EQ(ReadTestFile(autosave->TemplateFile()), firstCopy) << c.what;
+        }
+        autosave->Discard();
+    }
+}
+
+TEST_F(AutosaveTest, ACopyTheUserDiscardedIsNotOfferedAgainWhereTheFolderKeepsIt)
+{
+    AddLayerOfKind(Context(), KindVideo);
+    autosave->WriteNow();
+    ASSERT_TRUE(autosave->Find().recovery.has_value());
+    {
+        UnchangeableFolder locked(folder);
+        if (!locked.Works())
+            GTEST_SKIP() << "no read-only folder can be made here";
+        autosave->SetAside(); // the user chose Discard
+        EXPECT_TRUE(Copied()) << "the folder kept it";
+        const CAutosave::Finding found = autosave->Find();
+        EXPECT_FALSE(found.recovery.has_value());
+        EXPECT_FALSE(found.damaged);
+    }
+    // A copy written later is offered as usual.
+    AddLayerOfKind(Context(), KindText);
+    autosave->WriteNow();
+    EXPECT_TRUE(autosave->Find().recovery.has_value());
+
+    // Closing the editor deliberately where the copy cannot be removed: the same.
+    UnchangeableFolder locked(folder);
+    autosave->Discard();
+    EXPECT_TRUE(Copied());
+    EXPECT_FALSE(autosave->Find().recovery.has_value());
+}
+
+TEST_F(AutosaveTest, ARecordThatIsNotAFileIsMovedAsideOrNamedOnce)
+{
+    QDir().mkpath(autosave->RecordFile());
+    CAutosave::Finding found = autosave->Find();
+    EXPECT_FALSE(found.recovery.has_value());
+    EXPECT_FALSE(found.damaged);
+    EXPECT_TRUE(found.blockedRecord.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(autosave->RecordFile())) << "moved aside";
+    AddLayerOfKind(Context(), KindText);
+    autosave->WriteNow();
+    EXPECT_TRUE(autosave->Find().recovery.has_value()) << "copies are recorded again";
+    autosave->Discard();
+
+    QDir().mkpath(autosave->RecordFile());
+    UnchangeableFolder locked(folder);
+    if (!locked.Works())
+        GTEST_SKIP() << "no read-only folder can be made here";
+    EXPECT_EQ(autosave->Find().blockedRecord, autosave->RecordFile());
+    EXPECT_TRUE(autosave->Find().blockedRecord.isEmpty()) << "named once, not at every start";
 }
 } // namespace
