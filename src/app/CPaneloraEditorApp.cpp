@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace
 {
 const QByteArray kOpenRequest = QByteArrayLiteral("open ");
@@ -41,7 +43,8 @@ QByteArray CPaneloraEditorApp::RequestFor(const QString& file)
 {
     if (file.isEmpty())
         return QByteArrayLiteral("raise");
-    return kOpenRequest + QUrl::toPercentEncoding(file);
+    // The path's own bytes, so that one that is not UTF-8 arrives as it was given.
+    return kOpenRequest + FilePathToBytes(file).toPercentEncoding();
 }
 
 QString CPaneloraEditorApp::FileArgument(const QStringList& arguments)
@@ -51,12 +54,27 @@ QString CPaneloraEditorApp::FileArgument(const QStringList& arguments)
         const QString& argument = arguments[i];
         if (argument.isEmpty() || argument.startsWith(u'-'))
             continue;
-        // A desktop may hand over a file URL.
-        const QUrl url(argument);
-        const QString path = url.isLocalFile() ? url.toLocalFile() : argument;
+        QString path = argument;
+        // A desktop may hand over a file URL, also one naming this host.
+        if (argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive))
+        {
+            const QUrl url(argument);
+            if (url.isValid() && (url.host().isEmpty() ||
+                                  url.host().compare(u"localhost", Qt::CaseInsensitive) == 0))
+                path = FilePathFromBytes(
+                    QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+        }
         return QFileInfo(path).absoluteFilePath();
     }
     return QString();
+}
+
+QStringList CPaneloraEditorApp::ArgumentsOf(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FilePathFromBytes(QByteArray(argv[i]));
+    return arguments;
 }
 
 bool CPaneloraEditorApp::InitInstance(const QStringList& arguments,
@@ -70,6 +88,9 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments,
         m_earlyExitCode = 0;
         return false;
     case SingleInstance::Role::NoAnswer:
+        std::fputs("panelora-editor: the running editor does not answer; nothing was handed "
+                   "over to it.\n",
+                   stderr);
         m_earlyExitCode = 1;
         return false;
     default:
@@ -184,7 +205,8 @@ void CPaneloraEditorApp::HandleRequest(const QByteArray& request)
     if (!m_mainFrame)
         return;
     if (request.startsWith(kOpenRequest))
-        OpenFromOutside(QUrl::fromPercentEncoding(request.mid(kOpenRequest.size())));
+        OpenFromOutside(
+            FilePathFromBytes(QByteArray::fromPercentEncoding(request.mid(kOpenRequest.size()))));
     else if (request == "raise")
         m_mainFrame->RaiseWindow();
 }

@@ -39,8 +39,12 @@ public:
 
     // The request a start sends to the running editor: "raise", or "open" with the file.
     static QByteArray RequestFor(const QString& file);
-    // The template file named on a command line (made absolute), or "".
+    // The template file named on a command line (made absolute), or "": a path, or a file URL
+    // of this host (file:///path or file://localhost/path).
     static QString FileArgument(const QStringList& arguments);
+    // The command line as the program received it, each argument's bytes kept (see FilePath.h):
+    // a file name that is not UTF-8 can still be opened.
+    static QStringList ArgumentsOf(int argc, const char* const* argv);
 
 private:
     void HandleRequest(const QByteArray& request);

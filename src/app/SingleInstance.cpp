@@ -12,8 +12,8 @@
 namespace
 {
 const QString kInstanceName = QStringLiteral("ALEUYDQM-196BO425-Y59B-00W0-DY64-849781915939");
-constexpr int kRetryMs = 2000;
-constexpr int kAnswerMs = 300;
+// How long a start waits for the running editor to acknowledge its request.
+constexpr int kAnswerMs = 2000;
 // A socket path must fit the system's address (107 bytes); longer ones are shortened.
 constexpr int kLongestSocketPath = 100;
 
@@ -64,10 +64,12 @@ SingleInstance::Role SingleInstance::Start(const QByteArray& request)
         }
         if (m_lock->error() != QLockFile::LockFailedError)
             return Role::Alone;
-        if (Send(m_serverPath, request, kAnswerMs))
-            return Role::HandedOver;
-        if (waited.elapsed() > kRetryMs)
+        const qint64 left = kAnswerMs - waited.elapsed();
+        if (left <= 0)
             return Role::NoAnswer;
+        // Handed over only once the running editor says it has the request.
+        if (Send(m_serverPath, request, static_cast<int>(left)))
+            return Role::HandedOver;
         QThread::msleep(20);
     }
 }
@@ -109,15 +111,11 @@ bool SingleInstance::Send(const QString& serverPath, const QByteArray& request, 
         else if (socket.state() != QLocalSocket::ConnectedState)
             break;
     }
-    if (reply.startsWith("ok"))
-    {
-        if (answer != nullptr)
-            *answer = reply.trimmed();
-        return true;
-    }
-    // An editor that is still starting has not answered yet, but the request waits for it in
-    // the open connection; one that closed the connection unanswered is on its way out.
-    return answer == nullptr && socket.state() == QLocalSocket::ConnectedState;
+    if (!reply.startsWith("ok"))
+        return false;
+    if (answer != nullptr)
+        *answer = reply.trimmed();
+    return true;
 }
 
 void SingleInstance::Accept()
@@ -131,6 +129,10 @@ void SingleInstance::Accept()
                     if (!socket->canReadLine())
                         return;
                     const QByteArray request = socket->readLine().trimmed();
+                    // A start that stopped waiting for the answer has told its user that
+                    // nothing happened: its request is withdrawn.
+                    if (socket->state() != QLocalSocket::ConnectedState)
+                        return;
                     socket->write("ok " + QByteArray::number(QCoreApplication::applicationPid()) +
                                   '\n');
                     socket->flush();

@@ -40,8 +40,11 @@ public:
     explicit SingleInstance(const QString& name = DefaultName());
     ~SingleInstance() override;
 
-    // Decides who this start is, retrying for up to two seconds while another editor holds the
-    // lock without answering; a start that finds the lock free meanwhile becomes the editor.
+    // Decides who this start is. While another editor holds the lock, the request is handed to it
+    // and counts as handed over once that editor acknowledges it from its event loop (it queues
+    // requests that come while it is still starting); without an acknowledgement within two
+    // seconds the answer is NoAnswer. A start that finds the lock free meanwhile becomes the
+    // editor.
     Role Start(const QByteArray& request);
 
     // The editor hands requests that arrive to `handler`; requests that came before it was set
@@ -52,9 +55,8 @@ public:
     // becomes the editor at once.
     void Release();
 
-    // Sends one request to the editor listening at `serverPath`. True when it answered, or, when
-    // no answer is wanted, when the request waits in an open connection for an editor that is
-    // still starting. `answer` receives the reply ("ok" and the editor's process id).
+    // Sends one request to the editor listening at `serverPath`. True when it acknowledged the
+    // request within `timeoutMs`; `answer` receives the reply ("ok" and the editor's process id).
     static bool Send(const QString& serverPath, const QByteArray& request, int timeoutMs,
                      QByteArray* answer = nullptr);
 

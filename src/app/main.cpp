@@ -7,7 +7,8 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     CPaneloraEditorApp editor;
-    if (!editor.InitInstance(QApplication::arguments()))
+    // Qt's own options are gone from argv by now.
+    if (!editor.InitInstance(CPaneloraEditorApp::ArgumentsOf(argc, argv)))
         return editor.EarlyExitCode();
     return editor.ExitInstance(QApplication::exec());
 }

@@ -12,6 +12,7 @@
 #include "render/CMemDC.h"
 #include "render/DrawPrimitives.h"
 #include "strings/CStringRSCHelper.h"
+#include "templatefile/FilePath.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -152,7 +153,7 @@ CPopUpDlg::~CPopUpDlg() = default;
 void CPopUpDlg::SetKind(int kind, const QString& title, const QString& message)
 {
     m_kind = kind;
-    m_title = title;
+    m_title = BoundedForDisplay(title);
     m_message = message;
 }
 

@@ -3,6 +3,7 @@
 #include "editor/DataFolders.h"
 #include "render/CGdipTextHelper2.h"
 #include "render/DrawPrimitives.h"
+#include "templatefile/FilePath.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -86,7 +87,7 @@ void CTemplateGridItem::Draw(QPainter& dc, const CGdipTextHelper2* text) const
     // that it cannot run into the neighbouring cells.
     const Rect caption = kCaption.Offset(x, y);
     const QFontMetrics metrics(text->FontFor(dc.device()), dc.device());
-    const QString shown =
-        metrics.elidedText(name, Qt::ElideRight, static_cast<int>(caption.Width()));
+    const QString shown = metrics.elidedText(BoundedForDisplay(name), Qt::ElideRight,
+                                             static_cast<int>(caption.Width()));
     text->DrawTextToDC(&dc, shown, caption, TextCentre | TextVerticalCentre | TextSingleLine);
 }

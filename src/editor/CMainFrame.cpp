@@ -11,6 +11,7 @@
 #include "model/CObjectLayerList.h"
 #include "resources/ApplicationIconArtwork.h"
 #include "strings/CStringRSCHelper.h"
+#include "templatefile/FilePath.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -329,7 +330,7 @@ void CMainFrame::FillRecentMenu()
     {
         const QString path = paths[i];
         QAction* action = m_recentMenu->addAction(
-            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+            QStringLiteral("&%1 %2").arg(i + 1).arg(BoundedForDisplay(QFileInfo(path).fileName())));
         action->setToolTip(path);
         action->setData(path);
         connect(action, &QAction::triggered, this,
@@ -357,9 +358,10 @@ QString CMainFrame::CaptionOfTemplate() const
 {
     if (m_context.template_open == 0)
         return kApplicationTitle;
-    const QString name = m_context.template_path.isEmpty()
-                             ? GetString(113)
-                             : QFileInfo(m_context.template_path).fileName();
+    const QString name =
+        m_context.template_path.isEmpty()
+            ? GetString(113)
+            : BoundedForDisplay(FilePathForDisplay(QFileInfo(m_context.template_path).fileName()));
     return name + QStringLiteral("[*] - ") + kApplicationTitle;
 }
 

@@ -2,6 +2,7 @@
 
 #include "CEditorContext.h"
 #include "EditorWindows.h"
+#include "templatefile/FilePath.h"
 
 #include <QString>
 
@@ -59,8 +60,10 @@ bool ShowPane(CEditorContext& context, Pane pane, bool show)
 
 QString TemplatePaneCaption(const CEditorContext& context)
 {
+    // A title of any length is kept whole but shown bounded: eliding millions of characters in
+    // a caption would stall the window.
     return QStringLiteral("%1 (%2 x %3)")
-        .arg(context.template_title)
+        .arg(BoundedForDisplay(context.template_title))
         .arg(context.template_width)
         .arg(context.template_height);
 }

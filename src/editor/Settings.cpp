@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "DataFolders.h"
+#include "templatefile/FilePath.h"
 
 #include <QSettings>
 
@@ -126,6 +127,9 @@ QStringList ReadRecentTemplates()
 
 void NoteRecentTemplate(const QString& path)
 {
+    // The stored list holds text; a path that is not UTF-8 would come back as another path.
+    if (HasRawPathBytes(path))
+        return;
     QStringList paths = ReadRecentTemplates();
     paths.removeAll(path);
     paths.prepend(path);

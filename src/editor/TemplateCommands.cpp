@@ -10,6 +10,7 @@
 #include "commands/LayerSnapshot.h"
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
+#include "templatefile/FilePath.h"
 #include "templatefile/TemplateFile.h"
 #include "templatefile/TemplateThumbnail.h"
 
@@ -76,7 +77,9 @@ void PresentTemplate(CEditorContext& context, std::int32_t oldWidth, std::int32_
 
 QString SuggestedFileName(const CEditorContext& context)
 {
-    return HasInvalidFileNameChar(context.template_title) ? GetString(1) : context.template_title;
+    // A title may be of any length; a file name is not.
+    const QString title = context.template_title.left(kShownTextLimit);
+    return HasInvalidFileNameChar(title) ? GetString(1) : title;
 }
 } // namespace
 
@@ -233,7 +236,8 @@ bool SaveTemplate(CEditorContext& context)
 {
     if (context.mode != ModeTemplateDesign || !context.layers)
         return false;
-    if (context.template_path.isEmpty())
+    // A path that is not UTF-8 can be read but not replaced safely: the user names another.
+    if (context.template_path.isEmpty() || HasRawPathBytes(context.template_path))
         return SaveTemplateAs(context);
     const std::int32_t oldType = context.template_type;
     // Writing renumbers the layers; a save that did not happen leaves them as they were.

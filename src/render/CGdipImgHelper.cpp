@@ -2,6 +2,7 @@
 
 #include "resources/PictureCatalog.h"
 #include "resources/PictureResources.h"
+#include "templatefile/FilePath.h"
 
 #include <QFile>
 #include <QPainter>
@@ -31,8 +32,12 @@ void CGdipImgHelper::LoadFromFile(const QString& path)
 {
     file_path = path;
     Release();
-    bitmap =
-        std::make_unique<QImage>(QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // A picture that is not a regular file (a FIFO would wait for ever) stays empty.
+    QFile file;
+    QImage picture;
+    if (OpenRegularFile(file, path))
+        picture.load(&file, nullptr);
+    bitmap = std::make_unique<QImage>(picture.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 bool CGdipImgHelper::CreateSurface(int width, int height)

@@ -21,7 +21,8 @@ public:
 
     // The program's picture of that id; false (and an empty holder) when there is none.
     bool LoadFromResource(int id);
-    // A picture file; one that cannot be decoded leaves a holder that draws nothing.
+    // A picture file; one that cannot be decoded, or that is not a regular file, leaves a holder
+    // that draws nothing.
     void LoadFromFile(const QString& path);
     // An empty, fully transparent 32-bit ARGB surface; false for a negative size, which keeps
     // the picture held so far.

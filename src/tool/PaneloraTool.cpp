@@ -7,6 +7,7 @@
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/CXmlParser.h"
+#include "templatefile/FilePath.h"
 #include "templatefile/TemplateFile.h"
 #include "templatefile/TemplateThumbnail.h"
 
@@ -31,7 +32,8 @@ struct Command
 
 void Say(QIODevice& device, const QString& line)
 {
-    device.write((line + u'\n').toUtf8());
+    // A path in the line is written with its own bytes.
+    device.write(FilePathToBytes(line + u'\n'));
 }
 
 int OpenOrComplain(const QString& path, QIODevice& err)

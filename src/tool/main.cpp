@@ -1,6 +1,7 @@
 // panelora-tool: Panelora templates from the command line.
 #include "PaneloraTool.h"
 #include "editor/CEditorContext.h"
+#include "templatefile/FilePath.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -20,7 +21,11 @@ int main(int argc, char** argv)
     QFile err;
     out.open(stdout, QIODevice::WriteOnly);
     err.open(stderr, QIODevice::WriteOnly);
-    const int code = RunPaneloraTool(QGuiApplication::arguments(), out, err);
+    // Each argument's own bytes: a file name that is not UTF-8 is read all the same.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << FilePathFromBytes(QByteArray(argv[i]));
+    const int code = RunPaneloraTool(arguments, out, err);
     DestroyEditorContext();
     return code;
 }

@@ -9,7 +9,9 @@
 #include "editor/CMainFrame.h"
 #include "editor/DataFolders.h"
 #include "editor/Settings.h"
+#include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
+#include "templatefile/FilePath.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -28,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <cstdio>
 #include <thread>
 
 #include <sys/stat.h>
@@ -364,12 +367,23 @@ TEST_F(RunningEditorTest, AFileOnTheCommandLineOpensInTemplateDesign)
     EXPECT_TRUE(prompts.log.isEmpty());
 }
 
-TEST_F(RunningEditorTest, AnUnreadableFileOnTheCommandLineGivesTheUsualNotice)
+TEST_F(RunningEditorTest, AnUnreadableFileOnTheCommandLineGivesTheUsualNoticeAndNeverWaits)
 {
-    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), QStringLiteral("--x"),
-                                      TestHome() + QStringLiteral("/missing.tmplt")});
-    EXPECT_EQ(prompts.log, QStringList{"notice: Failed to open Template."});
-    EXPECT_TRUE(GetEditorContext().template_path.isEmpty());
+    const QString fifo = TestHome() + QStringLiteral("/pipe.tmplt");
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = TestHome() + QStringLiteral("/folder.tmplt");
+    QDir().mkpath(folder);
+    for (const QString& path : {TestHome() + QStringLiteral("/missing.tmplt"), fifo, folder})
+    {
+        ScriptedPrompts& prompts =
+            Start({QStringLiteral("panelora-editor"), QStringLiteral("--x"), path});
+        EXPECT_EQ(prompts.log, QStringList{"notice: Failed to open Template."})
+            << path.toStdString();
+        EXPECT_TRUE(GetEditorContext().template_path.isEmpty());
+        TearDown();
+        ResetEditor();
+    }
 }
 
 TEST_F(RunningEditorTest, AnotherStartWithAFileHandsItOverAndItOpensAfterTheSaveQuestion)
@@ -441,5 +455,98 @@ TEST_F(RunningEditorTest, ACopyThatCannotBeWrittenIsSaidOnTheStatusLineUntilItWo
     EXPECT_EQ(status->currentMessage(),
               QStringLiteral("Unsaved changes are copied for recovery again."));
     editor->Autosave()->Discard();
+}
+
+// Hands `file` to the running editor as another start does, keeping this thread's event loop
+// turning; true when it was handed over.
+bool HandOver(const QString& file)
+{
+    const QString server = SingleInstance::ServerPathIn(
+        QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
+        SingleInstance::DefaultName());
+    bool handed = false;
+    std::thread later(
+        [&] { handed = SingleInstance::Send(server, CPaneloraEditorApp::RequestFor(file), 5000); });
+    QElapsedTimer waited;
+    waited.start();
+    while (!handed && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    later.join();
+    // The request is handled from the event loop.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return handed;
+}
+
+TEST_F(RunningEditorTest, AFifoHandedToTheRunningEditorIsRefusedAtOnce)
+{
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor")});
+    const QString fifo = TestHome() + QStringLiteral("/handed-pipe.tmplt");
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(HandOver(fifo));
+    EXPECT_EQ(prompts.log, QStringList{"notice: Failed to open Template."});
+}
+
+// The bytes a file manager passes: a name that is not UTF-8, or a URL of this host.
+TEST_F(RunningEditorTest, FilesNamedAsFileManagersNameThemOpen)
+{
+    const QByteArray folder = FilePathToBytes(TestHome());
+    const QByteArray raw = folder + "/caf\xE9-\xFF.tmplt"; // Latin-1 bytes, not UTF-8
+    {
+        std::FILE* file = std::fopen(raw.constData(), "wb");
+        ASSERT_NE(file, nullptr);
+        const QByteArray bytes = ReadTestFile(SavedTemplate(QStringLiteral("plain.tmplt")));
+        std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), file);
+        std::fclose(file);
+    }
+    const QString rawPath = FilePathFromBytes(raw);
+    const QString plain = TestHome() + QStringLiteral("/plain.tmplt");
+    struct Case
+    {
+        const char* what;
+        QByteArray argument;
+        QString opens;
+    };
+    const Case cases[] = {
+        {"a name that is not UTF-8", raw, rawPath},
+        {"a file URL of localhost", "file://localhost" + FilePathToBytes(plain), plain},
+        {"a file URL of a name that is not UTF-8", "file://" + raw.toPercentEncoding("/"), rawPath},
+    };
+    for (const Case& c : cases)
+    {
+        // Started with it: the command line as the program receives it.
+        const char* argv[] = {"panelora-editor", c.argument.constData()};
+        ScriptedPrompts& prompts = Start(CPaneloraEditorApp::ArgumentsOf(2, argv));
+        EXPECT_TRUE(prompts.log.isEmpty()) << c.what;
+        EXPECT_EQ(GetEditorContext().template_path, c.opens) << c.what;
+        EXPECT_EQ(GetEditorContext().layers->GetCount(), 1) << c.what;
+
+        // Handed over by another start.
+        GetEditorContext().template_path.clear();
+        ASSERT_TRUE(
+            HandOver(CPaneloraEditorApp::FileArgument(CPaneloraEditorApp::ArgumentsOf(2, argv))))
+            << c.what;
+        EXPECT_EQ(GetEditorContext().template_path, c.opens) << c.what;
+        EXPECT_TRUE(prompts.log.isEmpty()) << c.what;
+        TearDown();
+        ResetEditor();
+    }
+}
+
+TEST_F(RunningEditorTest, AHugeTitleIsShownBoundedAndKeptWhole)
+{
+    const QString path = TestHome() + QStringLiteral("/huge-title.tmplt");
+    const QByteArray title(10'000'000, 'T');
+    WriteTestFile(path, "\xEF\xBB\xBF<Panelora><template><template_title>" + title +
+                            "</template_title></template></Panelora>");
+    ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), path});
+    ASSERT_TRUE(prompts.log.isEmpty());
+    const CEditorContext& context = GetEditorContext();
+    EXPECT_EQ(context.template_title.size(), title.size()) << "the stored title stays whole";
+    const auto* canvasFrame = dynamic_cast<QMdiSubWindow*>(context.template_frame);
+    ASSERT_NE(canvasFrame, nullptr);
+    EXPECT_LT(canvasFrame->windowTitle().size(), 300);
+    EXPECT_TRUE(canvasFrame->windowTitle().endsWith(QStringLiteral("… (1920 x 1080)")));
 }
 } // namespace

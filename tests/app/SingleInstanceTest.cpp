@@ -183,4 +183,25 @@ TEST_F(EditorProcessTest, AfterTheEditorIsKilledTheNextStartComesUp)
     next->kill();
     next->waitForFinished(10000);
 }
+
+TEST_F(EditorProcessTest, ASecondStartToAHungEditorSaysSoAndExitsWithOne)
+{
+    std::unique_ptr<QProcess> first = Start();
+    const qint64 editor = AnsweringEditor();
+    ASSERT_NE(editor, 0);
+    // Hung: its event loop never turns again (until the end of the test).
+    ASSERT_EQ(::kill(static_cast<pid_t>(editor), SIGSTOP), 0);
+    auto second = std::make_unique<QProcess>();
+    second->setProcessEnvironment(environment);
+    second->start(QStringLiteral(PANELORA_EDITOR_PATH),
+                  {home->path() + QStringLiteral("/some.tmplt")});
+    const bool ended = second->waitForFinished(30000);
+    ::kill(static_cast<pid_t>(editor), SIGCONT);
+    first->kill();
+    first->waitForFinished(10000);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 1);
+    EXPECT_TRUE(second->readAllStandardError().contains("does not answer"));
+}
 } // namespace

@@ -18,6 +18,8 @@
 
 #include <set>
 
+#include <sys/stat.h>
+
 namespace
 {
 struct ToolRun
@@ -161,6 +163,27 @@ TEST_F(PaneloraToolTest, UnreadableFilesExitWithOne)
         Run({QStringLiteral("normalize"), missing, Scratch(QStringLiteral("out.tmplt"))}).code,
         ToolFileFailed);
     EXPECT_FALSE(QFile::exists(Scratch(QStringLiteral("out.tmplt"))));
+}
+
+TEST_F(PaneloraToolTest, WhatIsNotARegularFileIsRefusedAtOnce)
+{
+    const QString fifo = Scratch(QStringLiteral("pipe.tmplt"));
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = Scratch(QStringLiteral("folder.tmplt"));
+    QDir().mkpath(folder);
+    for (const QString& path : {fifo, folder})
+    {
+        for (const QString& command :
+             {QStringLiteral("check"), QStringLiteral("info"), QStringLiteral("xml")})
+        {
+            const ToolRun run = Run({command, path});
+            EXPECT_EQ(run.code, ToolFileFailed)
+                << command.toStdString() << " " << path.toStdString();
+            EXPECT_TRUE((run.out + run.err).contains("Failed to open Template."))
+                << command.toStdString();
+        }
+    }
 }
 
 TEST_F(PaneloraToolTest, CheckReportsEveryFile)
