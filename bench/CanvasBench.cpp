@@ -86,7 +86,106 @@ void FullDrawCanvasWhileDragging(benchmark::State& state)
     }
     list.SetDragging(0);
 }
+// A view on the template, shown and painted once, as the user sees it before the press.
+struct ShownCanvas
+{
+    explicit ShownCanvas(int layers) : layer(PrepareTemplate(layers)), view(GetEditorContext())
+    {
+        view.show();
+        while (view.windowHandle() == nullptr || !view.windowHandle()->isExposed())
+            QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const Rect& r = layer->display_rect;
+        grab = QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    }
+
+    CObjectLayer* layer;
+    CViewTemplateWnd view;
+    QPoint grab;
+};
+
+// A click on a layer that is not selected yet: press, release and the repaints they cause.
+void Click(benchmark::State& state)
+{
+    ShownCanvas canvas(static_cast<int>(state.range(0)));
+    CObjectLayerList& list = *GetEditorContext().layers;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        list.Select(list.GetAt(0));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        SendMouse(canvas.view, QEvent::MouseButtonPress, canvas.grab, Qt::LeftButton,
+                  Qt::LeftButton);
+        QCoreApplication::processEvents();
+        SendMouse(canvas.view, QEvent::MouseButtonRelease, canvas.grab, Qt::LeftButton,
+                  Qt::NoButton);
+        QCoreApplication::processEvents();
+    }
+    if (list.GetSelected() != canvas.layer)
+        state.SkipWithError("the click did not select the layer");
+}
+
+// The start of a drag: the press, the first move and their repaints.
+void DragStart(benchmark::State& state)
+{
+    ShownCanvas canvas(static_cast<int>(state.range(0)));
+    CObjectLayerList& list = *GetEditorContext().layers;
+    const QPoint toward(canvas.grab.x() < 640 ? 9 : -9, canvas.grab.y() < 360 ? 4 : -4);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        list.Select(list.GetAt(0));
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        SendMouse(canvas.view, QEvent::MouseButtonPress, canvas.grab, Qt::LeftButton,
+                  Qt::LeftButton);
+        QCoreApplication::processEvents();
+        SendMouse(canvas.view, QEvent::MouseMove, canvas.grab + toward, Qt::NoButton,
+                  Qt::LeftButton);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        SendMouse(canvas.view, QEvent::MouseButtonRelease, canvas.grab + toward, Qt::LeftButton,
+                  Qt::NoButton);
+        GetEditorContext().Undo();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    GetEditorContext().undo_stack->clear();
+}
+
+// A full DrawCanvas of the template as it stands (nothing dragged).
+void FullDrawCanvas(benchmark::State& state)
+{
+    PrepareTemplate(static_cast<int>(state.range(0)));
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+    {
+        QPainter painter(&image);
+        DrawCanvas(painter, image.width(), image.height());
+    }
+}
+
+// The overlay alone (selection frame and the guides of every layer) while a layer is dragged.
+void OverlayWhileDragging(benchmark::State& state)
+{
+    CObjectLayer* layer = PrepareTemplate(static_cast<int>(state.range(0)));
+    CObjectLayerList& list = *GetEditorContext().layers;
+    list.Select(layer);
+    list.SetDragging(1);
+    QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state)
+    {
+        QPainter painter(&image);
+        DrawCanvasOverlay(&painter);
+    }
+    list.SetDragging(0);
+}
 } // namespace
 
+BENCHMARK(Click)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragStart)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(FullDrawCanvas)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(OverlayWhileDragging)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragStep)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(FullDrawCanvasWhileDragging)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -46,6 +46,14 @@ ratio("open 100,000 layers / open 10,000", "ReadTemplate/100000", "ReadTemplate/
 ratio("write 100,000 layers / write 10,000", "WriteTemplate/100000", "WriteTemplate/10000", 12)
 ratio("DrawCanvas / bare QPainter floor, 1,000 layers", "DrawCanvas/1000", "BarePainterFloor/1000", 1.3)
 ratio("drag step / full DrawCanvas, 1,000 layers", "DragStep/1000", "FullDrawCanvasWhileDragging/1000", 0.25)
+for layers in (1000, 10000, 30000):
+    ratio(f"click on the canvas / full DrawCanvas, {layers:,} layers", f"Click/{layers}",
+          f"FullDrawCanvas/{layers}", 1.5)
+    ratio(f"drag start / full DrawCanvas, {layers:,} layers", f"DragStart/{layers}",
+          f"FullDrawCanvas/{layers}", 1.5)
+for layers in (1000, 10000, 30000):
+    print(f"{'overlay while dragging, ' + f'{layers:,}' + ' layers':<58} "
+          f"{times[f'OverlayWhileDragging/{layers}']:6.2f} ms")
 ratio("layer pane paint, 10,000 / 10 layers", "PaintLayerTab/10000", "PaintLayerTab/10", 2)
 ratio("layer pane scroll step, 10,000 / 10 layers", "ScrollStep/10000", "ScrollStep/10", 2)
 ratio("gallery open, 2,000 / 20 templates", "OpenGallery/2000", "OpenGallery/20", 3)

@@ -103,10 +103,11 @@ bool CViewTemplateWnd::event(QEvent* event)
 void CViewTemplateWnd::paintEvent(QPaintEvent* event)
 {
     if (m_composeAll || m_composer.Picture().size() != size())
-    {
         m_composer.Compose(width(), height());
-        m_composeAll = false;
-    }
+    else if (m_refreshOverlay)
+        m_composer.RefreshOverlay();
+    m_composeAll = false;
+    m_refreshOverlay = false;
     QPainter painter(this);
     const QRect area = event->rect();
     painter.drawImage(area.topLeft(), m_composer.Picture(), area);
@@ -224,6 +225,8 @@ void CViewTemplateWnd::BeginDrag(QPoint point)
     if (!m_context.layers)
         return;
     CObjectLayerList& layers = *m_context.layers;
+    // A press changes the selection and starts a drag: the overlay, not the layers.
+    const bool layersChanged = m_composeAll;
     // The handle under the press decides, as a hover there would have.
     m_handle = layers.HitTestHandle(point.x(), point.y());
     if (m_handle == HandleNone || m_handle == HandleInside)
@@ -245,7 +248,14 @@ void CViewTemplateWnd::BeginDrag(QPoint point)
         m_drag.start = m_drag.layer->display_rect;
         m_composer.BeginDrag(*m_drag.layer);
     }
-    InvalidateView();
+    InvalidateOverlay(layersChanged);
+}
+
+void CViewTemplateWnd::InvalidateOverlay(bool layersChanged)
+{
+    m_composeAll = layersChanged;
+    m_refreshOverlay = true;
+    update();
 }
 
 void CViewTemplateWnd::DragTo(QPoint point)
@@ -278,6 +288,8 @@ void CViewTemplateWnd::DragTo(QPoint point)
 
 void CViewTemplateWnd::EndDrag()
 {
+    // The drag's steps kept the layers' picture up to date: the guides go with the overlay.
+    const bool layersChanged = m_composeAll;
     m_drag = Drag{};
     m_composer.EndDrag();
     if (m_context.layers)
@@ -285,7 +297,7 @@ void CViewTemplateWnd::EndDrag()
         m_context.layers->SetDragTarget(nullptr);
         m_context.layers->SetDragging(0);
     }
-    InvalidateView();
+    InvalidateOverlay(layersChanged);
 }
 
 void CViewTemplateWnd::RestoreDragStart()

@@ -73,6 +73,8 @@ private:
     void BeginDrag(QPoint point);
     void DragTo(QPoint point);
     void EndDrag();
+    // Repaints with the overlay drawn anew; the layers too when `layersChanged`.
+    void InvalidateOverlay(bool layersChanged);
     // Escape: the dragged layer goes back to where the drag found it, and the step disappears.
     void RestoreDragStart();
     void Hover(QPoint point);
@@ -87,6 +89,8 @@ private:
     CEditorContext& m_context;
     CanvasComposer m_composer;
     bool m_composeAll = true;
+    // Only the selection frame or the guides changed since the last paint.
+    bool m_refreshOverlay = false;
     // True while a drag step pushes its command: the step repaints only the strip it changed.
     bool m_stepping = false;
     Drag m_drag;

@@ -12,78 +12,101 @@
 const QImage& CanvasComposer::Compose(int width, int height)
 {
     const QSize size(std::max(width, 1), std::max(height, 1));
-    if (m_picture.size() != size)
-        m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    if (m_moving != nullptr)
+    if (m_layers.size() != size)
     {
-        ComposeWithDrag();
-        return m_picture;
+        m_layers = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_below = QImage();
     }
-    ComposeAll();
-    return m_picture;
+    ComposeLayers();
+    // What lies below a dragged layer is drawn again at its next step; a drag never outlives
+    // its layer.
+    m_below = QImage();
+    if (m_moving != nullptr && !FindMoving())
+        EndDrag();
+    return RefreshOverlay();
 }
 
-void CanvasComposer::ComposeAll()
+void CanvasComposer::ComposeLayers()
 {
-    // The picture is off-screen already: the layers are drawn straight into it.
-    QPainter painter(&m_picture);
-    FillRectDC(&painter, kCanvasBackground, 0, 0, m_picture.width(), m_picture.height(), 255);
+    QPainter painter(&m_layers);
+    FillRectDC(&painter, kCanvasBackground, 0, 0, m_layers.width(), m_layers.height(), 255);
     DrawCanvasLayers(&painter, 0, std::numeric_limits<int>::max());
+}
+
+const QImage& CanvasComposer::RefreshOverlay()
+{
+    if (m_layers.isNull())
+        return m_picture;
+    m_picture = m_layers;
+    QPainter painter(&m_picture);
     DrawCanvasOverlay(&painter);
+    return m_picture;
 }
 
 void CanvasComposer::BeginDrag(const CObjectLayer& moving)
 {
     m_moving = &moving;
-    ComposeWithDrag();
+    m_movingIndex = -1;
+    m_below = QImage();
+    m_movingBounds = LayerPaintBounds(moving, &m_layers);
 }
 
-void CanvasComposer::ComposeWithDrag()
+bool CanvasComposer::FindMoving()
 {
     const CEditorContext& context = GetEditorContext();
     m_movingIndex = context.layers ? context.layers->IndexOf(m_moving) : -1;
-    if (m_movingIndex < 0 || m_picture.isNull())
-    {
-        EndDrag();
-        if (!m_picture.isNull())
-            ComposeAll();
-        return;
-    }
-    QPainter painter(&m_picture);
-    FillRectDC(&painter, kCanvasBackground, 0, 0, m_picture.width(), m_picture.height(), 255);
+    return m_movingIndex >= 0;
+}
+
+bool CanvasComposer::KeepBelow()
+{
+    if (!FindMoving() || m_layers.isNull())
+        return false;
+    if (m_below.size() == m_layers.size())
+        return true;
+    m_below = QImage(m_layers.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&m_below);
+    FillRectDC(&painter, kCanvasBackground, 0, 0, m_below.width(), m_below.height(), 255);
     DrawCanvasLayers(&painter, 0, m_movingIndex);
-    painter.end();
-    m_below = m_picture.copy();
-    painter.begin(&m_picture);
-    DrawCanvasLayers(&painter, m_movingIndex, context.layers->GetCount());
-    DrawCanvasOverlay(&painter);
-    m_movingBounds = LayerPaintBounds(*m_moving, &m_picture);
+    return true;
 }
 
 QRect CanvasComposer::DragStep()
 {
-    if (m_moving == nullptr || m_picture.isNull())
+    if (m_moving == nullptr || m_layers.isNull())
         return QRect();
-    const CEditorContext& context = GetEditorContext();
-    if (context.layers->GetSelected() != m_moving)
+    if (!KeepBelow())
     {
-        // The guides follow every layer but the selected one: a dragged layer that is not the
-        // selection moves guides across the whole canvas.
-        ComposeWithDrag();
+        // The dragged layer left the list: the drag is over.
+        EndDrag();
+        Compose(m_layers.width(), m_layers.height());
         return m_picture.rect();
     }
-    const QRect bounds = LayerPaintBounds(*m_moving, &m_picture);
-    const QRect strip = (m_movingBounds | bounds) & m_picture.rect();
+    const CEditorContext& context = GetEditorContext();
+    const QRect bounds = LayerPaintBounds(*m_moving, &m_layers);
+    const QRect strip = (m_movingBounds | bounds) & m_layers.rect();
     m_movingBounds = bounds;
+    if (!strip.isEmpty())
+    {
+        QPainter layers(&m_layers);
+        layers.setClipRect(strip);
+        layers.setCompositionMode(QPainter::CompositionMode_Source);
+        layers.drawImage(strip.topLeft(), m_below, strip);
+        layers.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        DrawCanvasLayers(&layers, m_movingIndex, context.layers->GetCount(), &strip);
+    }
+    // The guides follow every layer but the selected one: a dragged layer that is not the
+    // selection moves guides across the whole canvas.
+    if (context.layers->GetSelected() != m_moving || m_picture.size() != m_layers.size())
+        return RefreshOverlay().rect();
     if (strip.isEmpty())
         return QRect();
-    QPainter painter(&m_picture);
-    painter.setClipRect(strip);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(strip.topLeft(), m_below, strip);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    DrawCanvasLayers(&painter, m_movingIndex, context.layers->GetCount(), &strip);
-    DrawCanvasOverlay(&painter, &strip);
+    QPainter shown(&m_picture);
+    shown.setClipRect(strip);
+    shown.setCompositionMode(QPainter::CompositionMode_Source);
+    shown.drawImage(strip.topLeft(), m_layers, strip);
+    shown.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    DrawCanvasOverlay(&shown, &strip);
     return strip;
 }
 

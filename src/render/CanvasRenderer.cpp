@@ -10,10 +10,23 @@
 #include <QPaintDevice>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace
 {
 constexpr int kGuideAlpha = 31;
+
+// The opacity of `count` guides on one line: one guide's, or what that many blended one over
+// another leave of the canvas below, in one stroke.
+int GuideAlpha(int count)
+{
+    if (count <= 1)
+        return kGuideAlpha;
+    const double through = std::pow(1.0 - kGuideAlpha / 255.0, count);
+    return std::clamp(static_cast<int>(std::lround(255.0 * (1.0 - through))), kGuideAlpha, 255);
+}
 
 int AlphaOfOpacity(int opacity)
 {
@@ -32,30 +45,73 @@ int Height(const Rect& r)
 // How far antialiasing, the 2-pixel selection frame and glyph overhang may reach past a box.
 constexpr int kPaintMargin = 4;
 
-bool NearColumn(const QRect* area, int x)
+// How dark the guides of `count` layers make their line: `count` edges on one line.
+std::vector<std::uint8_t> GuideAlphas(std::vector<int>& edges, int first, int length)
 {
-    return area == nullptr ||
-           (x >= area->left() - kPaintMargin && x <= area->right() + kPaintMargin);
+    std::vector<std::uint8_t> alphas(static_cast<std::size_t>(std::max(length, 0)), 0);
+    std::sort(edges.begin(), edges.end());
+    for (std::size_t i = 0; i < edges.size();)
+    {
+        std::size_t next = i + 1;
+        while (next < edges.size() && edges[next] == edges[i])
+            ++next;
+        const int at = edges[i] - first;
+        if (at >= 0 && at < length)
+            alphas[static_cast<std::size_t>(at)] =
+                static_cast<std::uint8_t>(GuideAlpha(static_cast<int>(next - i)));
+        i = next;
+    }
+    return alphas;
 }
 
-bool NearRow(const QRect* area, int y)
+// The guides of every layer but the selected one: a one-pixel black line along the whole canvas
+// through each edge inside it. Layers share edges, often thousands of them on one column; each
+// column and row is drawn once, as dark as that many guides blended one over another would make
+// it, and all of them in one picture laid over the canvas (over `area` only, when given). The cost
+// is one pass over the layers and one over the pixels, never a canvas-long line per layer.
+void DrawGuides(QPainter* dc, const CObjectLayerList& layers, const CObjectLayer* selected,
+                int canvasWidth, int canvasHeight, const QRect* area)
 {
-    return area == nullptr ||
-           (y >= area->top() - kPaintMargin && y <= area->bottom() + kPaintMargin);
-}
-
-void DrawGuides(QPainter* dc, const Rect& r, int canvasWidth, int canvasHeight, const QRect* area)
-{
-    for (const int x : {r.left, r.right})
+    const QRect canvas(0, 0, canvasWidth, canvasHeight);
+    const QRect region = area != nullptr ? (*area & canvas) : canvas;
+    if (region.isEmpty())
+        return;
+    std::vector<int> columns;
+    std::vector<int> rows;
+    for (const auto& layer : layers)
     {
-        if (x > 0 && x < canvasWidth && NearColumn(area, x))
-            DrawLineDC(dc, 0, x, 0, x, canvasHeight, 1.0f, kGuideAlpha);
+        if (layer.get() == selected)
+            continue;
+        const Rect& r = layer->display_rect;
+        for (const int x : {r.left, r.right})
+        {
+            if (x > 0 && x < canvasWidth && x >= region.left() && x <= region.right())
+                columns.push_back(x);
+        }
+        for (const int y : {r.top, r.bottom})
+        {
+            if (y > 0 && y < canvasHeight && y >= region.top() && y <= region.bottom())
+                rows.push_back(y);
+        }
     }
-    for (const int y : {r.top, r.bottom})
+    if (columns.empty() && rows.empty())
+        return;
+    const std::vector<std::uint8_t> columnAlpha =
+        GuideAlphas(columns, region.left(), region.width());
+    const std::vector<std::uint8_t> rowAlpha = GuideAlphas(rows, region.top(), region.height());
+    // Black at the alpha of the column and the row crossing there, one over the other.
+    QImage guides(region.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < guides.height(); ++y)
     {
-        if (y > 0 && y < canvasHeight && NearRow(area, y))
-            DrawLineDC(dc, 0, 0, y, canvasWidth, y, 1.0f, kGuideAlpha);
+        auto* line = reinterpret_cast<QRgb*>(guides.scanLine(y));
+        const int throughRow = 255 - rowAlpha[static_cast<std::size_t>(y)];
+        for (int x = 0; x < guides.width(); ++x)
+        {
+            const int through = (255 - columnAlpha[static_cast<std::size_t>(x)]) * throughRow;
+            line[x] = static_cast<QRgb>(255 - (through + 127) / 255) << 24;
+        }
     }
+    dc->drawImage(region.topLeft(), guides);
 }
 
 QRect ToQRect(const Rect& r)
@@ -134,14 +190,7 @@ void DrawCanvasOverlay(QPainter* dc, const QRect* area)
     if (selected->visible != 0)
         FrameRectDC(dc, kSelectionFrame, s.left, s.top, Width(s), Height(s), 2.0f, 255);
     if (layers.IsDragging() != 0)
-    {
-        for (const auto& layer : layers)
-        {
-            if (layer.get() != selected)
-                DrawGuides(dc, layer->display_rect, context.canvas_width, context.canvas_height,
-                           area);
-        }
-    }
+        DrawGuides(dc, layers, selected, context.canvas_width, context.canvas_height, area);
 }
 
 QRect LayerPaintBounds(const CObjectLayer& layer, const QPaintDevice* device)

@@ -354,4 +354,33 @@ TEST_F(CanvasViewTest, AfterEveryDragStepTheCanvasShowsWhatAFullPaintShows)
     }
     Release({900, 500});
     EXPECT_EQ(Layers().GetSelected(), moving);
+    EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+              FullCanvas())
+        << "the guides went with the release";
+}
+
+// A press and a release change only the selection frame and the guides; what the view shows
+// after each is still exactly what a full paint shows.
+TEST_F(CanvasViewTest, AClickShowsWhatAFullPaintShowsAtThePressAndAfterTheRelease)
+{
+    Context().layer_alpha = 50;
+    for (int i = 0; i < 8; ++i)
+        Add(1 + i % 6, {70 * i, 30 * i, 70 * i + 260, 30 * i + 200});
+    const auto shown = [this]
+    {
+        return view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    for (const QPoint point : {QPoint(300, 200), QPoint(20, 20), QPoint(1200, 700)})
+    {
+        Press(point);
+        EXPECT_EQ(shown(), FullCanvas()) << "pressed at " << point.x() << ", " << point.y();
+        Release(point);
+        EXPECT_EQ(shown(), FullCanvas()) << "released at " << point.x() << ", " << point.y();
+    }
+    // A layer added between clicks is drawn: a change of the layers is never taken for one of
+    // the overlay.
+    Add(KindVideo, {900, 100, 1200, 300});
+    Press({1000, 200});
+    EXPECT_EQ(shown(), FullCanvas());
+    Release({1000, 200});
 }

@@ -183,6 +183,49 @@ TEST_F(RenderTest, HiddenLayersAreNotDrawnButStillGiveGuides)
     EXPECT_TRUE(Near(hiddenSelected.pixelColor(400, 400), kBackground));
 }
 
+// Layers sharing an edge give one guide there, as dark as their guides drawn one over another.
+TEST_F(RenderTest, GuidesOnASharedEdgeAreAsDarkAsTheirCount)
+{
+    for (const int sharing : {1, 2, 5, 40})
+    {
+        ResetEditor();
+        CObjectLayerList& layers = *GetEditorContext().layers;
+        for (int i = 0; i < sharing; ++i)
+        {
+            auto layer = std::make_unique<CObjectLayer>();
+            layer->kind = KindText;
+            layer->SetDisplayRect({300, 100 + 10 * i, 500, 105 + 10 * i}, 0, 0);
+            layers.Append(std::move(layer));
+        }
+        // The dragged layer, whose own edges give no guides.
+        auto dragged = std::make_unique<CObjectLayer>();
+        dragged->kind = KindImage;
+        dragged->SetDisplayRect({900, 100, 1000, 200}, 0, 0);
+        layers.Select(layers.Append(std::move(dragged)));
+        layers.SetDragging(1);
+        QImage drawn(1280, 720, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            DrawCanvasOverlay(&painter);
+        }
+        QImage expected(1280, 720, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            for (int i = 0; i < sharing; ++i)
+                DrawLineDC(&painter, 0, 300, 0, 300, 720, 1.0f, 31);
+        }
+        // Below every layer, where only the shared column's guides pass. Blending one over
+        // another rounds at every step (and stops short of black); one stroke rounds once.
+        const int shown = qRed(drawn.pixel(300, 700));
+        EXPECT_NEAR(shown, qRed(expected.pixel(300, 700)), sharing <= 5 ? 1 : 4)
+            << sharing << " layers";
+        EXPECT_LT(shown, 255) << sharing << " layers";
+        layers.SetDragging(0);
+    }
+}
+
 TEST_F(RenderTest, NoGuidesOnTheCanvasBorders)
 {
     CObjectLayer* whole = AddLayer(KindWallpaper, {0, 0, 1280, 720});
