@@ -6,7 +6,16 @@
 // and a 1920 x 1080 template on a 1280 x 720 canvas, then Google Benchmark.
 int RunBenchmarks(int argc, char** argv);
 
+class CObjectLayerList;
 class QTemporaryDir;
+class TemplateDocument;
+struct CanvasScale;
+
+// The editor context's template document, its layers and the conversion they keep.
+TemplateDocument& Doc();
+CObjectLayerList& DocLayers();
+CanvasScale DocScale();
+
 // The pieces of RunBenchmarks, for mains that make another kind of application (the windows need
 // a QApplication): the environment, made before the application, then the run inside it.
 void PrepareBenchmarkEnvironment(const QTemporaryDir& home);

@@ -3,6 +3,7 @@
 // show).
 #include "BenchTemplates.h"
 #include "canvas/CViewTemplateWnd.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "render/CanvasRenderer.h"
@@ -22,7 +23,7 @@ namespace
 CObjectLayer* PrepareTemplate(int layers)
 {
     FillTemplate(layers);
-    CObjectLayerList& list = *GetEditorContext().layers;
+    CObjectLayerList& list = *GetEditorContext().document->layers;
     int number = 1;
     for (const auto& layer : list)
         layer->SetName(MakeLayerName(layer->kind, number++));
@@ -50,7 +51,7 @@ void DragStep(benchmark::State& state)
     const QPoint grab((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     SendMouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton, Qt::LeftButton);
     QCoreApplication::processEvents();
-    if (!view.IsDragging() || GetEditorContext().layers->GetDragTarget() != layer)
+    if (!view.IsDragging() || GetEditorContext().document->layers->GetDragTarget() != layer)
     {
         state.SkipWithError("the press did not start a drag of the layer");
         return;
@@ -66,23 +67,23 @@ void DragStep(benchmark::State& state)
         // The repaint of the strip that changed, as the event loop does it.
         QCoreApplication::processEvents();
     }
-    if (GetEditorContext().undo_stack->count() == 0 && step > 1)
+    if (GetEditorContext().document->undo_stack->count() == 0 && step > 1)
         state.SkipWithError("the layer did not move");
     SendMouse(view, QEvent::MouseButtonRelease, grab, Qt::LeftButton, Qt::NoButton);
-    GetEditorContext().undo_stack->clear();
+    GetEditorContext().document->undo_stack->clear();
 }
 
 void FullDrawCanvasWhileDragging(benchmark::State& state)
 {
     CObjectLayer* layer = PrepareTemplate(static_cast<int>(state.range(0)));
-    CObjectLayerList& list = *GetEditorContext().layers;
+    CObjectLayerList& list = *GetEditorContext().document->layers;
     list.Select(layer);
     list.SetDragging(1);
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
     {
         QPainter painter(&image);
-        DrawCanvas(painter, image.width(), image.height());
+        DrawCanvas(painter, image.width(), image.height(), DocLayers(), GetEditorContext().Paint());
     }
     list.SetDragging(0);
 }
@@ -108,7 +109,7 @@ struct ShownCanvas
 void Click(benchmark::State& state)
 {
     ShownCanvas canvas(static_cast<int>(state.range(0)));
-    CObjectLayerList& list = *GetEditorContext().layers;
+    CObjectLayerList& list = *GetEditorContext().document->layers;
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -130,7 +131,7 @@ void Click(benchmark::State& state)
 void DragStart(benchmark::State& state)
 {
     ShownCanvas canvas(static_cast<int>(state.range(0)));
-    CObjectLayerList& list = *GetEditorContext().layers;
+    CObjectLayerList& list = *GetEditorContext().document->layers;
     const QPoint toward(canvas.grab.x() < 640 ? 9 : -9, canvas.grab.y() < 360 ? 4 : -4);
     for (auto _ : state)
     {
@@ -147,11 +148,11 @@ void DragStart(benchmark::State& state)
         state.PauseTiming();
         SendMouse(canvas.view, QEvent::MouseButtonRelease, canvas.grab + toward, Qt::LeftButton,
                   Qt::NoButton);
-        GetEditorContext().Undo();
+        GetEditorContext().document->Undo();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    GetEditorContext().undo_stack->clear();
+    GetEditorContext().document->undo_stack->clear();
 }
 
 // A full DrawCanvas of the template as it stands (nothing dragged).
@@ -162,7 +163,7 @@ void FullDrawCanvas(benchmark::State& state)
     for (auto _ : state)
     {
         QPainter painter(&image);
-        DrawCanvas(painter, image.width(), image.height());
+        DrawCanvas(painter, image.width(), image.height(), DocLayers(), GetEditorContext().Paint());
     }
 }
 
@@ -170,14 +171,14 @@ void FullDrawCanvas(benchmark::State& state)
 void OverlayWhileDragging(benchmark::State& state)
 {
     CObjectLayer* layer = PrepareTemplate(static_cast<int>(state.range(0)));
-    CObjectLayerList& list = *GetEditorContext().layers;
+    CObjectLayerList& list = *GetEditorContext().document->layers;
     list.Select(layer);
     list.SetDragging(1);
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
     {
         QPainter painter(&image);
-        DrawCanvasOverlay(&painter);
+        DrawCanvasOverlay(&painter, DocLayers());
     }
     list.SetDragging(0);
 }

@@ -4,6 +4,7 @@
 #include "BenchTemplates.h"
 #include "dialogs/CPopUpDlg.h"
 #include "dialogs/CTemplateItemsGridCtrl.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "model/CObjectLayerList.h"
@@ -54,15 +55,18 @@ bool PrepareLibrary(int count)
     PrepareDataFolders();
     FillTemplate(12);
     const QString first = GetTemplateFolder() + QStringLiteral("/Template first.tmplt");
-    if (!WriteTemplateFile(first) || !MakeTemplateThumbnail(*GetEditorContext().layers, first))
+    if (!WriteTemplateFile(first, Doc(), DocLayers()) ||
+        !MakeTemplateThumbnail(*GetEditorContext().document->layers, first,
+                               GetEditorContext().Thumbnails()))
         return false;
-    GetEditorContext().layers->RemoveAll();
+    GetEditorContext().document->layers->RemoveAll();
     for (int i = 1; i < count; ++i)
     {
         const QString path =
             GetTemplateFolder() + QStringLiteral("/Template %1.tmplt").arg((i * 7919) % 100003);
         if (!QFile::copy(first, path) ||
-            !QFile::copy(ThumbnailPathOf(first), ThumbnailPathOf(path)))
+            !QFile::copy(ThumbnailPathOf(first, GetTemplateThumbnailFolder()),
+                         ThumbnailPathOf(path, GetTemplateThumbnailFolder())))
             return false;
     }
     return true;

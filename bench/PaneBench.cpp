@@ -3,6 +3,7 @@
 #include "BenchTemplates.h"
 #include "canvas/CLayerItemsListCtrl.h"
 #include "canvas/CViewLayerWnd.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 
@@ -22,12 +23,12 @@ std::unique_ptr<CViewLayerWnd> MakePane(int layers, int tab)
     FillTemplate(layers);
     CEditorContext& context = GetEditorContext();
     int number = 1;
-    for (const auto& layer : *context.layers)
+    for (const auto& layer : *context.document->layers)
         layer->name =
             GetKindName(layer->kind) + QStringLiteral(" %1").arg(number++, 2, 10, QLatin1Char('0'));
-    context.ClearUndo();
+    context.document->ClearUndo();
     context.layer_pane_tab = tab;
-    context.layers->SelectIndex(context.layers->GetCount() - 2);
+    context.document->layers->SelectIndex(context.document->layers->GetCount() - 2);
     auto pane = std::make_unique<CViewLayerWnd>(context);
     pane->show();
     return pane;
@@ -37,8 +38,8 @@ void EndPane(std::unique_ptr<CViewLayerWnd>& pane)
 {
     pane.reset();
     CEditorContext& context = GetEditorContext();
-    context.ClearUndo();
-    context.layers->RemoveAll();
+    context.document->ClearUndo();
+    context.document->layers->RemoveAll();
     context.layer_pane_tab = TabLayer;
 }
 
@@ -111,9 +112,9 @@ void ReorderDrop(benchmark::State& state, int tab)
         SendMouse(list, QEvent::MouseMove, InRow(2, 40), Qt::LeftButton);
         SendMouse(list, QEvent::MouseButtonRelease, InRow(2, 40), Qt::NoButton);
         state.PauseTiming();
-        if (context.undo_stack->index() != 1)
+        if (context.document->undo_stack->index() != 1)
             state.SkipWithError("the drop did not reorder");
-        context.Undo();
+        context.document->Undo();
         state.ResumeTiming();
     }
     state.SetComplexityN(layers);

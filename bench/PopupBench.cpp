@@ -1,5 +1,6 @@
 // Opening each popup kind as the user sees it: made, laid out with its pictures, fonts, values and
 // window shape, shown and painted once.
+#include "BenchTemplates.h"
 #include "dialogs/CPopUpDlg.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayer.h"
@@ -16,9 +17,9 @@ std::unique_ptr<CObjectLayer> MakeLayer(std::int32_t kind, const Rect& templateR
 {
     auto layer = std::make_unique<CObjectLayer>();
     layer->kind = kind;
-    layer->SetTemplateRect(templateRect, 0);
+    layer->SetTemplateRect(templateRect, DocScale(), 0);
     if (kind == KindImageText)
-        layer->AddDefaultObjects();
+        layer->AddDefaultObjects(DocScale());
     return layer;
 }
 

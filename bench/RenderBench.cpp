@@ -1,6 +1,7 @@
 // Composing the canvas against a floor of the same translucent fills, frames and labels drawn with
 // bare QPainter calls, and making a thumbnail.
 #include "BenchTemplates.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "model/CObjectLayerList.h"
@@ -31,7 +32,7 @@ QImage CanvasImage()
 void PrepareCanvas(int layers)
 {
     FillTemplate(layers);
-    CObjectLayerList& list = *GetEditorContext().layers;
+    CObjectLayerList& list = *GetEditorContext().document->layers;
     int number = 1;
     for (const auto& layer : list)
         layer->name =
@@ -47,16 +48,16 @@ void DrawCanvasBench(benchmark::State& state)
     for (auto _ : state)
     {
         QPainter painter(&image);
-        DrawCanvas(painter, kCanvasWidth, kCanvasHeight);
+        DrawCanvas(painter, kCanvasWidth, kCanvasHeight, DocLayers(), GetEditorContext().Paint());
     }
-    GetEditorContext().layers->RemoveAll();
+    GetEditorContext().document->layers->RemoveAll();
 }
 
 // The same picture with nothing but QPainter: background, boxes, frames, labels, selection.
 void BarePainterFloor(benchmark::State& state)
 {
     PrepareCanvas(static_cast<int>(state.range(0)));
-    const CObjectLayerList& layers = *GetEditorContext().layers;
+    const CObjectLayerList& layers = *GetEditorContext().document->layers;
     const QFont& font = GetEditorContext().object_text_helper->FontForResolution(96);
     QImage image = CanvasImage();
     const QColor background(225, 225, 225);
@@ -79,7 +80,7 @@ void BarePainterFloor(benchmark::State& state)
             painter.drawText(QRectF(box).translated(0, 0.5), Qt::TextDontClip, layer->name);
         }
     }
-    GetEditorContext().layers->RemoveAll();
+    GetEditorContext().document->layers->RemoveAll();
 }
 
 void MakeThumbnailBench(benchmark::State& state)
@@ -88,8 +89,9 @@ void MakeThumbnailBench(benchmark::State& state)
     PrepareDataFolders();
     const QString templatePath = QStringLiteral("/bench/Benchmark.tmplt");
     for (auto _ : state)
-        benchmark::DoNotOptimize(MakeTemplateThumbnail(*GetEditorContext().layers, templatePath));
-    GetEditorContext().layers->RemoveAll();
+        benchmark::DoNotOptimize(MakeTemplateThumbnail(
+            *GetEditorContext().document->layers, templatePath, GetEditorContext().Thumbnails()));
+    GetEditorContext().document->layers->RemoveAll();
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 // The XML reader against pugixml's DOM parse of the same bytes, and opening and saving templates
 // of growing size.
 #include "BenchTemplates.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "templatefile/CXmlParser.h"
@@ -48,8 +49,8 @@ void ReadTemplate(benchmark::State& state)
         file.write(TemplateBytes(static_cast<int>(state.range(0))));
     }
     for (auto _ : state)
-        benchmark::DoNotOptimize(OpenTemplateFile(path));
-    GetEditorContext().layers->RemoveAll();
+        benchmark::DoNotOptimize(OpenTemplateFile(Doc(), path));
+    GetEditorContext().document->layers->RemoveAll();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -60,8 +61,8 @@ void WriteTemplate(benchmark::State& state)
     const QString path = folder.filePath(QStringLiteral("bench.tmplt"));
     FillTemplate(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(WriteTemplateFile(path));
-    GetEditorContext().layers->RemoveAll();
+        benchmark::DoNotOptimize(WriteTemplateFile(path, Doc(), DocLayers()));
+    GetEditorContext().document->layers->RemoveAll();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 } // namespace

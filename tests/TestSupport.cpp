@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 
-#include "commands/LayerSnapshot.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/ScreenSize.h"
 #include "model/CObjectLayerList.h"
@@ -139,17 +139,29 @@ UnchangeableFolder::~UnchangeableFolder()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TemplateDocument& Doc()
+{
+    return *GetEditorContext().document;
+}
+
+CObjectLayerList& DocLayers()
+{
+    return *Doc().layers;
+}
+
+CanvasScale DocScale()
+{
+    return DocLayers().Scale();
+}
+
 QByteArray TemplateBytes()
 {
-    const LayerNumbering numbering = LayerNumbering::Of(*GetEditorContext().layers);
-    QByteArray bytes = FormatTemplateFile();
-    numbering.Restore();
-    return bytes;
+    return FormatTemplateFile(Doc(), DocLayers());
 }
 
 QByteArray TemplateFingerprint()
 {
-    CObjectLayerList& layers = *GetEditorContext().layers;
+    CObjectLayerList& layers = *GetEditorContext().document->layers;
     QByteArray print = TemplateBytes();
     const auto rect = [](const Rect& r)
     {

@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <functional>
 
+class CObjectLayerList;
 class QTemporaryDir;
+class TemplateDocument;
+struct CanvasScale;
 
 // Points the offscreen platform, HOME, the XDG folders and the settings at `home`; false when the
 // folder could not be made. Called before the application is made.
@@ -57,12 +60,17 @@ private:
     bool m_works = false;
 };
 
-// The writer's bytes of the current template; nothing is left renumbered by the writer.
+// The template document of the editor context, its layers and the conversion they keep.
+TemplateDocument& Doc();
+CObjectLayerList& DocLayers();
+CanvasScale DocScale();
+
+// The writer's bytes of the current template.
 QByteArray TemplateBytes();
 
 // The whole template as the file and the user see it: the writer's bytes and, layer by layer in
 // list order, what the file does not hold (item_id, z-order, visible, locked, the display
-// rectangles, the Video ratio) and the selection. Nothing is left renumbered by the writer.
+// rectangles, the Video ratio) and the selection.
 QByteArray TemplateFingerprint();
 
 // Most tests start from the initial editor: a 1920 x 1080 template on a 1280 x 720 canvas.

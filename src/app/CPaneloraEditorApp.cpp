@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 #include "dialogs/CPopupPrompts.h"
+#include "document/TemplateDocument.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -107,7 +108,7 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments,
 
     m_mainFrame = std::make_unique<CMainFrame>(context, StandardViewMakers());
     m_autosave = std::make_unique<CAutosave>(context);
-    QUndoStack* stack = context.undo_stack.get();
+    QUndoStack* stack = context.document->undo_stack.get();
     QObject::connect(stack, &QUndoStack::indexChanged, m_autosave.get(),
                      &CAutosave::TemplateChanged);
     QObject::connect(stack, &QUndoStack::cleanChanged, m_autosave.get(),

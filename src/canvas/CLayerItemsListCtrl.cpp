@@ -4,6 +4,7 @@
 #include "commands/LayerFlagCommand.h"
 #include "commands/MoveLayerCommand.h"
 #include "commands/SequenceCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "render/DrawPrimitives.h"
@@ -77,7 +78,7 @@ bool CLayerItemsListCtrl::IsOverDeleteZone() const
 
 int CLayerItemsListCtrl::RowCount() const
 {
-    return m_context.layers ? m_context.layers->GetCount() : 0;
+    return m_context.document ? m_context.document->layers->GetCount() : 0;
 }
 
 bool CLayerItemsListCtrl::OnSequenceTab() const
@@ -85,20 +86,12 @@ bool CLayerItemsListCtrl::OnSequenceTab() const
     return m_context.layer_pane_tab == TabSequence;
 }
 
-const std::vector<int>& CLayerItemsListCtrl::SequenceOrder()
+const std::vector<std::size_t>& CLayerItemsListCtrl::SequenceOrder()
 {
     const int count = RowCount();
     if (!m_sequenceStale && static_cast<int>(m_sequence.size()) == count)
         return m_sequence;
-    m_sequence.resize(static_cast<std::size_t>(count));
-    std::iota(m_sequence.begin(), m_sequence.end(), 0);
-    const CObjectLayerList& layers = *m_context.layers;
-    const auto byItemId = [&layers](int a, int b)
-    {
-        return layers.GetAt(a)->item_id < layers.GetAt(b)->item_id;
-    };
-    if (!std::is_sorted(m_sequence.begin(), m_sequence.end(), byItemId))
-        std::stable_sort(m_sequence.begin(), m_sequence.end(), byItemId);
+    m_sequence = m_context.document->layers->SequenceOrder();
     m_sequenceStale = false;
     return m_sequence;
 }
@@ -109,8 +102,9 @@ CObjectLayer* CLayerItemsListCtrl::LayerOfRow(int row)
     if (row < 0 || row >= count)
         return nullptr;
     if (!OnSequenceTab())
-        return m_context.layers->GetAt(count - 1 - row);
-    return m_context.layers->GetAt(SequenceOrder()[static_cast<std::size_t>(row)]);
+        return m_context.document->layers->GetAt(count - 1 - row);
+    return m_context.document->layers->GetAt(
+        static_cast<int>(SequenceOrder()[static_cast<std::size_t>(row)]));
 }
 
 QRect CLayerItemsListCtrl::RowRect(int row, int width)
@@ -152,11 +146,12 @@ void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag)
     CObjectLayer* const layer = LayerOfRow(hit.row);
     if (layer == nullptr)
         return;
-    m_context.layers->Select(layer);
+    m_context.document->layers->Select(layer);
     if (hit.eye)
     {
-        m_context.Push(std::make_unique<LayerFlagCommand>(
-            m_context, *layer, LayerFlagCommand::Flag::Visible, layer->visible != 0 ? 0 : 1));
+        m_context.document->Push(std::make_unique<LayerFlagCommand>(*m_context.document, *layer,
+                                                                    LayerFlagCommand::Flag::Visible,
+                                                                    layer->visible != 0 ? 0 : 1));
         return;
     }
     if (hit.lock)
@@ -178,12 +173,12 @@ void CLayerItemsListCtrl::OnItemMouse(QMouseEvent& event)
     switch (event.type())
     {
     case QEvent::MouseButtonPress:
-        if (event.button() == Qt::LeftButton && m_context.layers)
+        if (event.button() == Qt::LeftButton && m_context.document)
             PressRow(HitTest(point), true);
         return;
     case QEvent::MouseButtonDblClick:
     {
-        if (event.button() != Qt::LeftButton || !m_context.layers)
+        if (event.button() != Qt::LeftButton || !m_context.document)
             return;
         // The second press of a quick double click on the eye or the lock toggles again.
         const Hit hit = HitTest(point);
@@ -221,7 +216,7 @@ void CLayerItemsListCtrl::Drop(QPoint point)
     m_draggedLayer = nullptr;
     m_dragY.reset();
     RepaintPane();
-    if (!m_context.layers || m_context.layers->IndexOf(layer) < 0)
+    if (!m_context.document || m_context.document->layers->IndexOf(layer) < 0)
         return;
     // The release point decides, whatever the last paint showed.
     if (point.y() - kGhostHalf > height() - kDeleteZoneAbove)
@@ -229,7 +224,7 @@ void CLayerItemsListCtrl::Drop(QPoint point)
         DeleteObject(m_context, layer);
         return;
     }
-    CObjectLayerList& layers = *m_context.layers;
+    CObjectLayerList& layers = *m_context.document->layers;
     const int count = layers.GetCount();
     // The gap nearest the release point: below a row's middle is the gap after it.
     const std::int64_t y = std::int64_t{point.y()} + ScrollPosition() - kTopMargin;
@@ -237,7 +232,8 @@ void CLayerItemsListCtrl::Drop(QPoint point)
     const int slot = static_cast<int>(std::clamp<std::int64_t>(below, 0, count));
     if (OnSequenceTab())
     {
-        m_context.Push(std::make_unique<SequenceCommand>(m_context, *layer, slot));
+        m_context.document->Push(
+            std::make_unique<SequenceCommand>(*m_context.document, *layer, slot));
         return;
     }
     // Rows run from the top layer down: the gap before row `slot` lies before list position
@@ -245,7 +241,7 @@ void CLayerItemsListCtrl::Drop(QPoint point)
     const int from = layers.IndexOf(layer);
     const int to = count - slot;
     if (to != from && to != from + 1)
-        m_context.Push(std::make_unique<MoveLayerCommand>(m_context, from, to));
+        m_context.document->Push(std::make_unique<MoveLayerCommand>(*m_context.document, from, to));
 }
 
 void CLayerItemsListCtrl::DrawItems(QPainter& dc, const QRect& visible)
@@ -255,7 +251,7 @@ void CLayerItemsListCtrl::DrawItems(QPainter& dc, const QRect& visible)
         return;
     const int first = std::max(0, (visible.top() - kTopMargin) / kRowPitch);
     const int last = std::min(count - 1, (visible.bottom() - kTopMargin) / kRowPitch);
-    const CObjectLayer* const selected = m_context.layers->GetSelected();
+    const CObjectLayer* const selected = m_context.document->layers->GetSelected();
     const int width = ClientRect().width();
     for (int row = first; row <= last; ++row)
     {
@@ -304,8 +300,8 @@ void CLayerItemsListCtrl::DrawRow(QPainter& dc, const CObjectLayer& layer, int t
 
 void CLayerItemsListCtrl::PaintDragGhost(QPainter& paneDc)
 {
-    if (!m_dragging || !m_dragY || !m_context.layers ||
-        m_context.layers->IndexOf(m_draggedLayer) < 0)
+    if (!m_dragging || !m_dragY || !m_context.document ||
+        m_context.document->layers->IndexOf(m_draggedLayer) < 0)
         return;
     const int y = std::clamp(*m_dragY, -kGhostHalf, height() - kTopMargin);
     paneDc.save();

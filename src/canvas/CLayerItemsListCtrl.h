@@ -93,7 +93,7 @@ private:
     // Draws one row at content y `top` with every part at `alpha`; a ghost draws its eye in grey.
     void DrawRow(QPainter& dc, const CObjectLayer& layer, int top, int width, bool selected,
                  int alpha, bool ghost);
-    const std::vector<int>& SequenceOrder();
+    const std::vector<std::size_t>& SequenceOrder();
     bool OnSequenceTab() const;
     void RepaintPane();
 
@@ -107,6 +107,6 @@ private:
     CGdipImgHelper m_lockDisabled;
     CGdipTextHelper2 m_text;
     // List positions in item_id order (equal ids in list order); rebuilt after every change.
-    std::vector<int> m_sequence;
+    std::vector<std::size_t> m_sequence;
     bool m_sequenceStale = true;
 };

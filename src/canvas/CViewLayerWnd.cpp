@@ -3,6 +3,7 @@
 #include "canvas/CLayerItemsListCtrl.h"
 #include "canvas/ObjectOperations.h"
 #include "dialogs/PaneMetrics.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/Settings.h"
 #include "model/CObjectLayerList.h"
@@ -99,6 +100,12 @@ CViewLayerWnd::CViewLayerWnd(CEditorContext& context, QWidget* parent)
     connect(m_opacity, &QLineEdit::editingFinished, this, &CViewLayerWnd::ShowOpacity);
 
     m_context.layer_view = this;
+    // The rows follow the template: its layers, their order, flags and names, the selection.
+    const TemplateDocument* document = m_context.document.get();
+    for (const auto changed :
+         {&TemplateDocument::structureChanged, &TemplateDocument::selectionChanged})
+        connect(document, changed, this, &CViewLayerWnd::InvalidateView);
+    connect(document, &TemplateDocument::layerChanged, this, &CViewLayerWnd::InvalidateView);
     setFixedSize(ComputeLayout(MainClientSize(m_context), PaneCaptionHeight()).view_size);
     LayOut();
     ShowOpacity();
@@ -189,7 +196,7 @@ void CViewLayerWnd::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     CMemDC dc(painter, event->rect());
     const CObjectLayer* const selected =
-        m_context.layers ? m_context.layers->GetSelected() : nullptr;
+        m_context.document ? m_context.document->layers->GetSelected() : nullptr;
 
     m_list->UpdateScroll();
     FillRectDC(&dc, kPaneFill, 0, 0, width(), height(), 255);
@@ -297,7 +304,7 @@ void CViewLayerWnd::RunButton(int control)
     case ControlLock:
     {
         if (CObjectLayer* const selected =
-                m_context.layers ? m_context.layers->GetSelected() : nullptr)
+                m_context.document ? m_context.document->layers->GetSelected() : nullptr)
             ToggleLock(m_context, *selected);
         return;
     }

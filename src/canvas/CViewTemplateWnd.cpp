@@ -4,6 +4,7 @@
 #include "canvas/HandleCursor.h"
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/PaneOperations.h"
 #include "model/CObjectLayerList.h"
@@ -35,14 +36,32 @@ int ArrowKeyOf(int qtKey)
 } // namespace
 
 CViewTemplateWnd::CViewTemplateWnd(CEditorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context), m_composer(*context.document->layers)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     runMenu = RunCommandMenu;
     m_context.template_view = this;
+    const TemplateDocument* document = &Document();
+    for (const auto changed :
+         {&TemplateDocument::structureChanged, &TemplateDocument::headerChanged})
+        connect(document, changed, this, &CViewTemplateWnd::InvalidateView);
+    connect(document, &TemplateDocument::layerChanged, this, &CViewTemplateWnd::InvalidateView);
+    // A selection shows in the overlay alone.
+    connect(document, &TemplateDocument::selectionChanged, this,
+            [this] { InvalidateOverlay(m_composeAll); });
     LayoutCanvasFrame();
+}
+
+TemplateDocument& CViewTemplateWnd::Document() const
+{
+    return *m_context.document;
+}
+
+CObjectLayerList& CViewTemplateWnd::Layers() const
+{
+    return *m_context.document->layers;
 }
 
 CViewTemplateWnd::~CViewTemplateWnd()
@@ -68,7 +87,7 @@ void CViewTemplateWnd::CancelGesture()
 
 void CViewTemplateWnd::LayoutCanvasFrame()
 {
-    setFixedSize(std::max(m_context.canvas_width, 1), std::max(m_context.canvas_height, 1));
+    setFixedSize(std::max(Document().canvas_width, 1), std::max(Document().canvas_height, 1));
     const QString caption = TemplatePaneCaption(m_context);
     if (m_context.template_frame != nullptr)
     {
@@ -102,6 +121,7 @@ bool CViewTemplateWnd::event(QEvent* event)
 
 void CViewTemplateWnd::paintEvent(QPaintEvent* event)
 {
+    m_composer.SetPaint(m_context.Paint());
     if (m_composeAll || m_composer.Picture().size() != size())
         m_composer.Compose(width(), height());
     else if (m_refreshOverlay)
@@ -149,15 +169,15 @@ void CViewTemplateWnd::mouseReleaseEvent(QMouseEvent* event)
 
 void CViewTemplateWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !m_context.layers)
+    if (event->button() != Qt::LeftButton || !m_context.document)
         return;
     if (m_drag.active)
         EndDrag();
     const QPoint point = event->position().toPoint();
-    m_context.layers->SelectAt(point.x(), point.y());
+    Layers().SelectAt(point.x(), point.y());
     EditObjectProperties(m_context);
-    if (m_context.layers)
-        m_context.layers->SetDragTarget(nullptr);
+    if (m_context.document)
+        Layers().SetDragTarget(nullptr);
 }
 
 void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
@@ -173,33 +193,20 @@ void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta)
         return;
     m_nudgeRun = 0;
-    if (!m_context.layers)
+    if (!m_context.document)
         return;
     if (key == Qt::Key_Escape && m_drag.active)
     {
         RestoreDragStart();
         return;
     }
-    if (key == Qt::Key_Z && (modifiers & Qt::ControlModifier))
-    {
-        if (modifiers & Qt::ShiftModifier)
-            m_context.Redo();
-        else
-            m_context.Undo();
-        return;
-    }
-    if (key == Qt::Key_Y && (modifiers & Qt::ControlModifier))
-    {
-        m_context.Redo();
-        return;
-    }
     switch (key)
     {
     case Qt::Key_Tab:
-        m_context.layers->SelectNext(0);
+        Layers().SelectNext(0);
         return;
     case Qt::Key_Backtab:
-        m_context.layers->SelectNext(1);
+        Layers().SelectNext(1);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -222,9 +229,9 @@ void CViewTemplateWnd::focusInEvent(QFocusEvent* event)
 
 void CViewTemplateWnd::BeginDrag(QPoint point)
 {
-    if (!m_context.layers)
+    if (!m_context.document)
         return;
-    CObjectLayerList& layers = *m_context.layers;
+    CObjectLayerList& layers = Layers();
     // A press changes the selection and starts a drag: the overlay, not the layers.
     const bool layersChanged = m_composeAll;
     // The handle under the press decides, as a hover there would have.
@@ -260,9 +267,9 @@ void CViewTemplateWnd::InvalidateOverlay(bool layersChanged)
 
 void CViewTemplateWnd::DragTo(QPoint point)
 {
-    if (point == m_drag.last || !m_context.layers)
+    if (point == m_drag.last || !m_context.document)
         return;
-    CObjectLayerList& layers = *m_context.layers;
+    CObjectLayerList& layers = Layers();
     CObjectLayer* const layer = m_drag.layer;
     if (layer != nullptr)
     {
@@ -292,10 +299,10 @@ void CViewTemplateWnd::EndDrag()
     const bool layersChanged = m_composeAll;
     m_drag = Drag{};
     m_composer.EndDrag();
-    if (m_context.layers)
+    if (m_context.document)
     {
-        m_context.layers->SetDragTarget(nullptr);
-        m_context.layers->SetDragging(0);
+        Layers().SetDragTarget(nullptr);
+        Layers().SetDragging(0);
     }
     InvalidateOverlay(layersChanged);
 }
@@ -313,9 +320,9 @@ void CViewTemplateWnd::RestoreDragStart()
 
 void CViewTemplateWnd::Hover(QPoint point)
 {
-    if (!m_context.layers)
+    if (!m_context.document)
         return;
-    const int handle = m_context.layers->HitTestHandle(point.x(), point.y());
+    const int handle = Layers().HitTestHandle(point.x(), point.y());
     if (handle == HandleNone && m_handle == HandleNone)
         return;
     m_handle = handle;
@@ -329,10 +336,10 @@ void CViewTemplateWnd::UpdateCursor()
 
 void CViewTemplateWnd::Nudge(int key, bool grow)
 {
-    if (!m_context.layers)
+    if (!m_context.document)
         return;
-    CObjectLayer* const layer = m_context.layers->GetSelected();
-    const std::optional<Rect> rect = m_context.layers->NudgedRect(key, grow ? 1 : 0);
+    CObjectLayer* const layer = Layers().GetSelected();
+    const std::optional<Rect> rect = Layers().NudgedRect(key, grow ? 1 : 0);
     if (layer == nullptr || !rect)
         return;
     if (m_nudgeRun == 0 || m_nudgeLayer != layer)
@@ -346,10 +353,11 @@ void CViewTemplateWnd::Nudge(int key, bool grow)
 void CViewTemplateWnd::PushDisplayRect(CObjectLayer& layer, const Rect& rect, bool move,
                                        CommandId id, std::uint64_t gesture)
 {
-    m_context.Push(std::make_unique<LayerEditCommand>(
-        m_context, layer,
-        [rect, move](CObjectLayer& target)
-        { target.SetDisplayRect(rect, move ? 1 : 0, move ? 0 : 1); },
+    const CanvasScale scale = Layers().Scale();
+    Document().Push(std::make_unique<LayerEditCommand>(
+        Document(), layer,
+        [rect, move, scale](CObjectLayer& target)
+        { target.SetDisplayRect(rect, scale, move ? 1 : 0, move ? 0 : 1); },
         id, gesture));
 }
 
@@ -365,12 +373,12 @@ std::unique_ptr<QMenu> CViewTemplateWnd::MakeContextMenu()
 
 void CViewTemplateWnd::ShowContextMenu(QPoint point)
 {
-    if (!m_context.layers)
+    if (!m_context.document)
         return;
     if (m_drag.active)
         EndDrag();
-    m_context.layers->SelectAt(point.x(), point.y());
-    if (m_context.layers->GetSelected() == nullptr)
+    Layers().SelectAt(point.x(), point.y());
+    if (Layers().GetSelected() == nullptr)
         return;
     m_context.CancelGestures();
     const std::unique_ptr<QMenu> menu = MakeContextMenu();

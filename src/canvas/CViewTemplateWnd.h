@@ -14,12 +14,15 @@
 
 class CEditorContext;
 class CObjectLayer;
+class CObjectLayerList;
 class QMenu;
+class TemplateDocument;
 
 // The Template Window's view: the open template at the canvas scale. Its client area is exactly
 // the canvas. The mouse selects, moves and resizes layers, the keyboard selects, nudges, deletes
 // and opens properties; every change is a command on the context's undo stack (a whole drag, or a
-// run of nudges of one layer, is one step). It holds no template data of its own.
+// run of nudges of one layer, is one step). It holds no template data of its own: it follows the
+// template document's signals.
 class CViewTemplateWnd final : public QWidget, public IEditorView
 {
     Q_OBJECT
@@ -85,6 +88,8 @@ private:
                          std::uint64_t gesture);
     void ShowContextMenu(QPoint point);
     void UpdateCursor();
+    TemplateDocument& Document() const;
+    CObjectLayerList& Layers() const;
 
     CEditorContext& m_context;
     CanvasComposer m_composer;

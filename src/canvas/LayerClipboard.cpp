@@ -3,6 +3,7 @@
 #include "ObjectOperations.h"
 #include "commands/AddLayerCommand.h"
 #include "commands/RemoveLayerCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "templatefile/TemplateFile.h"
@@ -20,7 +21,7 @@ constexpr int kPasteOffset = 10;
 
 bool CanEdit(const CEditorContext& context)
 {
-    return context.mode == ModeTemplateDesign && context.layers;
+    return context.mode == ModeTemplateDesign && context.document;
 }
 
 bool SamePlaceTaken(const CObjectLayerList& layers, const CObjectLayer& pasted)
@@ -33,15 +34,15 @@ bool SamePlaceTaken(const CObjectLayerList& layers, const CObjectLayer& pasted)
 }
 
 // The layer moved by (dx, dy) template pixels and kept inside the template, its size kept.
-void MoveInTemplate(CObjectLayer& layer, const CEditorContext& context, int dx, int dy)
+void MoveInTemplate(CObjectLayer& layer, const CanvasScale& scale, int dx, int dy)
 {
     const Rect& t = layer.template_rect;
     std::int64_t left = std::int64_t{t.left} + dx;
     std::int64_t top = std::int64_t{t.top} + dy;
-    left = std::max<std::int64_t>(0, std::min(left, context.template_width - t.Width()));
-    top = std::max<std::int64_t>(0, std::min(top, context.template_height - t.Height()));
+    left = std::max<std::int64_t>(0, std::min(left, scale.template_width - t.Width()));
+    top = std::max<std::int64_t>(0, std::min(top, scale.template_height - t.Height()));
     if (left != t.left || top != t.top)
-        layer.SetTemplateRect(t.Offset(left - t.left, top - t.top), 0);
+        layer.SetTemplateRect(t.Offset(left - t.left, top - t.top), scale, 0);
 }
 } // namespace
 
@@ -56,10 +57,10 @@ std::unique_ptr<QMimeData> LayerMimeData(const CObjectLayer& layer)
 
 bool CopySelectedLayer(CEditorContext& context)
 {
-    if (!CanEdit(context) || context.layers->GetSelected() == nullptr)
+    if (!CanEdit(context) || context.document->layers->GetSelected() == nullptr)
         return false;
     QGuiApplication::clipboard()->setMimeData(
-        LayerMimeData(*context.layers->GetSelected()).release());
+        LayerMimeData(*context.document->layers->GetSelected()).release());
     return true;
 }
 
@@ -67,7 +68,8 @@ bool CutSelectedLayer(CEditorContext& context)
 {
     if (!CopySelectedLayer(context))
         return false;
-    context.Push(std::make_unique<RemoveLayerCommand>(context, *context.layers->GetSelected()));
+    TemplateDocument& document = *context.document;
+    document.Push(std::make_unique<RemoveLayerCommand>(document, *document.layers->GetSelected()));
     return true;
 }
 
@@ -81,34 +83,37 @@ bool PasteLayerFrom(CEditorContext& context, const QMimeData* data)
     const QString type = QString::fromLatin1(kLayerMimeType);
     if (!CanEdit(context) || data == nullptr || !data->hasFormat(type))
         return false;
-    std::unique_ptr<CObjectLayer> layer = ReadLayerItem(data->data(type));
+    TemplateDocument& document = *context.document;
+    CObjectLayerList& layers = *document.layers;
+    const CanvasScale& scale = layers.Scale();
+    std::unique_ptr<CObjectLayer> layer = ReadLayerItem(data->data(type), scale);
     if (!layer)
         return false;
-    CObjectLayerList& layers = *context.layers;
     if (RefusesAnother(context, layer->kind, layers.CountKind(layer->kind)))
         return false;
     // A layer from a larger template is scaled down, proportions kept, until it fits this one.
     const Rect& t = layer->template_rect;
-    if (t.Width() > context.template_width || t.Height() > context.template_height)
+    if (t.Width() > scale.template_width || t.Height() > scale.template_height)
     {
-        const double scale = std::min(static_cast<double>(context.template_width) / t.Width(),
-                                      static_cast<double>(context.template_height) / t.Height());
-        const auto width = std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Width() * scale));
+        const double factor = std::min(static_cast<double>(scale.template_width) / t.Width(),
+                                       static_cast<double>(scale.template_height) / t.Height());
+        const auto width = std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Width() * factor));
         const auto height =
-            std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Height() * scale));
-        layer->SetTemplateRect(Rect{0, 0, SaturateToInt32(width), SaturateToInt32(height)}, 1);
+            std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Height() * factor));
+        layer->SetTemplateRect(Rect{0, 0, SaturateToInt32(width), SaturateToInt32(height)}, scale,
+                               1);
     }
     // Inside the template first; then, while an identical layer lies there, a step down and
     // right, in the template pixels the property popup and the file show.
-    MoveInTemplate(*layer, context, 0, 0);
+    MoveInTemplate(*layer, scale, 0, 0);
     for (int step = 0; step < layers.GetCount() && SamePlaceTaken(layers, *layer); ++step)
     {
         const Rect before = layer->template_rect;
-        MoveInTemplate(*layer, context, kPasteOffset, kPasteOffset);
+        MoveInTemplate(*layer, scale, kPasteOffset, kPasteOffset);
         if (layer->template_rect == before)
             break; // the corner of the canvas: no further place
     }
     layer->SetName(MakeLayerName(layer->kind, layers.NextNumber(layer->kind)));
-    context.Push(std::make_unique<AddLayerCommand>(context, std::move(layer)));
+    document.Push(std::make_unique<AddLayerCommand>(document, std::move(layer)));
     return true;
 }

@@ -4,8 +4,8 @@
 #include "commands/LayerEditCommand.h"
 #include "commands/LayerFlagCommand.h"
 #include "commands/RemoveLayerCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "editor/Prompts.h"
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
@@ -22,10 +22,10 @@ struct Size
     std::int64_t height;
 };
 
-Size DefaultSize(const CEditorContext& context, std::int32_t kind)
+Size DefaultSize(const TemplateDocument& document, std::int32_t kind)
 {
-    const std::int64_t W = context.canvas_width;
-    const std::int64_t H = context.canvas_height;
+    const std::int64_t W = document.canvas_width;
+    const std::int64_t H = document.canvas_height;
     if (H < W)
     {
         switch (kind)
@@ -49,8 +49,8 @@ Size DefaultSize(const CEditorContext& context, std::int32_t kind)
         return {W * 600 / 1024, W * 600 / 3072};
     case KindVideo:
     {
-        const double T = std::max(context.template_width, 1);
-        const double TH = std::max(context.template_height, 1);
+        const double T = std::max(document.template_width, 1);
+        const double TH = std::max(document.template_height, 1);
         const double V = TruncateToInt32(T * 1280 / 1920 + 0.5);
         const double videoHeight = TruncateToInt32(V * 9 / 16 + 0.5);
         return {TruncateToInt32(V * static_cast<double>(W) / T + 0.5),
@@ -85,24 +85,24 @@ bool RefusesAnother(CEditorContext& context, std::int32_t kind, int existing)
     return true;
 }
 
-Rect PlaceNewObject(const CEditorContext& context, std::int32_t kind)
+Rect PlaceNewObject(TemplateDocument& document, std::int32_t kind)
 {
-    const std::int64_t W = context.canvas_width;
-    const std::int64_t H = context.canvas_height;
+    const std::int64_t W = document.canvas_width;
+    const std::int64_t H = document.canvas_height;
     if (kind == KindWallpaper)
         return MakeRect(0, 0, W, H);
-    const Size size = DefaultSize(context, kind);
+    const Size size = DefaultSize(document, kind);
     std::int64_t x = 0;
     std::int64_t y = 0;
     for (int attempt = 0; attempt < kPlacementTries; ++attempt)
     {
-        const std::int64_t r1 = EditorRandom().Next();
-        const std::int64_t r2 = EditorRandom().Next();
+        const std::int64_t r1 = document.Random().Next();
+        const std::int64_t r2 = document.Random().Next();
         x = (r1 % 69 + 1) * W / 100;
         y = H * (r2 % 69 + 1) / 100;
         if (x + size.width >= W || y + size.height >= H)
             continue;
-        if (context.layers && CornerTaken(*context.layers, x, y))
+        if (CornerTaken(*document.layers, x, y))
             continue;
         break;
     }
@@ -116,15 +116,16 @@ Rect PlaceNewObject(const CEditorContext& context, std::int32_t kind)
 
 void AddLayerOfKind(CEditorContext& context, std::int32_t kind)
 {
-    if (!context.layers)
+    if (!context.document)
         return;
-    CObjectLayerList& layers = *context.layers;
+    TemplateDocument& document = *context.document;
+    CObjectLayerList& layers = *document.layers;
     if (RefusesAnother(context, kind, layers.CountKind(kind)))
         return;
     auto layer = std::make_unique<CObjectLayer>();
     layer->kind = kind;
     layer->fill_colour = 0x00FFFFFF;
-    layer->SetDisplayRect(PlaceNewObject(context, kind), 0, 0);
+    layer->SetDisplayRect(PlaceNewObject(document, kind), layers.Scale(), 0, 0);
     if (kind == KindWallpaper)
     {
         layer->full_image = 1;
@@ -134,15 +135,16 @@ void AddLayerOfKind(CEditorContext& context, std::int32_t kind)
         layer->not_editable = 1;
     layer->SetName(MakeLayerName(kind, layers.NextNumber(kind)));
     if (kind == KindImageText)
-        layer->AddDefaultObjects();
-    context.Push(std::make_unique<AddLayerCommand>(context, std::move(layer)));
+        layer->AddDefaultObjects(layers.Scale());
+    document.Push(std::make_unique<AddLayerCommand>(document, std::move(layer)));
 }
 
 void MakeObjectCopy(CEditorContext& context)
 {
-    if (!context.layers)
+    if (!context.document)
         return;
-    CObjectLayerList& layers = *context.layers;
+    TemplateDocument& document = *context.document;
+    CObjectLayerList& layers = *document.layers;
     CObjectLayer* const source = layers.GetSelected();
     if (source == nullptr)
         return;
@@ -164,31 +166,31 @@ void MakeObjectCopy(CEditorContext& context)
     }
 
     Rect moved = source->template_rect.Offset(100, 100);
-    if (moved.right > context.template_width || moved.bottom > context.template_height)
+    if (moved.right > document.template_width || moved.bottom > document.template_height)
         moved = Rect{0, 0, 0, 0}.WithSizeOf(moved);
-    copy->SetTemplateRect(moved, 0);
-    context.Push(std::make_unique<AddLayerCommand>(context, std::move(copy), styleChange));
+    copy->SetTemplateRect(moved, layers.Scale(), 0);
+    document.Push(std::make_unique<AddLayerCommand>(document, std::move(copy), styleChange));
 }
 
 int DeleteObject(CEditorContext& context, CObjectLayer* layer)
 {
-    if (layer == nullptr || !context.layers || context.layers->IndexOf(layer) < 0)
+    if (layer == nullptr || !context.document || context.document->layers->IndexOf(layer) < 0)
         return 0;
     const QString message = FormatString(26, GetKindName(layer->kind));
     if (!context.GetPrompts().Confirm(message))
         return 0;
     // The popup may have run for a while; delete only a layer that is still there.
-    if (!context.layers || context.layers->IndexOf(layer) < 0)
+    if (!context.document || context.document->layers->IndexOf(layer) < 0)
         return 0;
-    context.Push(std::make_unique<RemoveLayerCommand>(context, *layer));
+    context.document->Push(std::make_unique<RemoveLayerCommand>(*context.document, *layer));
     return 1;
 }
 
 int DeleteSelectedObject(CEditorContext& context)
 {
-    if (!context.layers)
+    if (!context.document)
         return 0;
-    return DeleteObject(context, context.layers->GetSelected());
+    return DeleteObject(context, context.document->layers->GetSelected());
 }
 
 void ToggleLock(CEditorContext& context, CObjectLayer& layer)
@@ -196,15 +198,15 @@ void ToggleLock(CEditorContext& context, CObjectLayer& layer)
     const std::int32_t locked = layer.locked == 0 && layer.kind != KindWallpaper ? 1 : 0;
     // An unchanged flag pushes nothing: even an empty step would drop the redo history.
     if (locked != layer.locked)
-        context.Push(std::make_unique<LayerFlagCommand>(context, layer,
-                                                        LayerFlagCommand::Flag::Locked, locked));
+        context.document->Push(std::make_unique<LayerFlagCommand>(
+            *context.document, layer, LayerFlagCommand::Flag::Locked, locked));
 }
 
 void EditObjectProperties(CEditorContext& context)
 {
-    if (!context.layers)
+    if (!context.document)
         return;
-    CObjectLayer* const layer = context.layers->GetSelected();
+    CObjectLayer* const layer = context.document->layers->GetSelected();
     if (layer == nullptr || layer->locked != 0 || layer->kind == KindWallpaper)
         return;
     const std::int32_t kind = layer->kind;
@@ -215,17 +217,19 @@ void EditObjectProperties(CEditorContext& context)
     auto result = std::make_shared<LayerPropertyResult>();
     if (!context.GetPrompts().EditLayerProperties(popupKind, title, *layer, *result))
         return;
-    if (!context.layers || context.layers->IndexOf(layer) < 0)
+    if (!context.document || context.document->layers->IndexOf(layer) < 0)
         return;
-    auto edit = [result, popupKind](CObjectLayer& target)
+    const CanvasScale scale = context.document->layers->Scale();
+    auto edit = [result, popupKind, scale](CObjectLayer& target)
     {
         // The objects first, so that the new rectangle refits the ones still in their default
         // place.
         if (popupKind == PopupImageTextProperty && result->edited_copy)
             target.ReplaceObjects(result->edited_copy.get());
-        target.SetTemplateRect(result->template_rect, 1);
+        target.SetTemplateRect(result->template_rect, scale, 1);
         if (popupKind == PopupVideoProperty)
             target.aspect_index = result->aspect_index;
     };
-    context.Push(std::make_unique<LayerEditCommand>(context, *layer, std::move(edit)));
+    context.document->Push(
+        std::make_unique<LayerEditCommand>(*context.document, *layer, std::move(edit)));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class CEditorContext;
+class TemplateDocument;
 class CObjectLayer;
 
 // The operations that change the set of layers of the open template and edit a layer's
@@ -37,4 +38,4 @@ void ToggleLock(CEditorContext& context, CObjectLayer& layer);
 void EditObjectProperties(CEditorContext& context);
 
 // The display rectangle for a new layer of the kind: its default size at a random free place.
-Rect PlaceNewObject(const CEditorContext& context, std::int32_t kind);
+Rect PlaceNewObject(TemplateDocument& document, std::int32_t kind);

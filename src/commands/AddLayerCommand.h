@@ -18,7 +18,7 @@ struct StyleTypeChange
 class AddLayerCommand final : public TemplateCommand
 {
 public:
-    AddLayerCommand(CEditorContext& context, std::unique_ptr<CObjectLayer> layer,
+    AddLayerCommand(TemplateDocument& document, std::unique_ptr<CObjectLayer> layer,
                     StyleTypeChange styleChange = {});
     ~AddLayerCommand() override;
 

@@ -1,10 +1,10 @@
 #include "LayerEditCommand.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 
-LayerEditCommand::LayerEditCommand(CEditorContext& context, CObjectLayer& layer, Edit edit,
+LayerEditCommand::LayerEditCommand(TemplateDocument& document, CObjectLayer& layer, Edit edit,
                                    CommandId id, std::uint64_t gesture)
-    : TemplateCommand(context), m_layer(layer), m_edit(std::move(edit)), m_id(id),
+    : TemplateCommand(document), m_layer(layer), m_edit(std::move(edit)), m_id(id),
       m_gesture(gesture), m_before(LayerSnapshot::Of(layer))
 {
 }
@@ -14,7 +14,7 @@ void LayerEditCommand::redo()
     if (!m_after)
     {
         if (m_edit)
-            m_edit(m_layer);
+            Document().EditLayer(m_layer, m_edit);
         m_edit = nullptr;
         m_after = LayerSnapshot::Of(m_layer);
         NoteSelectionAfter();
@@ -25,17 +25,15 @@ void LayerEditCommand::redo()
     }
     else
     {
-        m_after->ApplyTo(m_layer);
+        Document().EditLayer(m_layer, [this](CObjectLayer& layer) { m_after->ApplyTo(layer); });
         ShowSelectionAfter();
     }
-    Context().RepaintLayerViews();
 }
 
 void LayerEditCommand::undo()
 {
-    m_before.ApplyTo(m_layer);
+    Document().EditLayer(m_layer, [this](CObjectLayer& layer) { m_before.ApplyTo(layer); });
     ShowSelectionBefore();
-    Context().RepaintLayerViews();
 }
 
 bool LayerEditCommand::mergeWith(const QUndoCommand* other)
@@ -50,9 +48,8 @@ bool LayerEditCommand::mergeWith(const QUndoCommand* other)
     // template rectangle, which a move there and back may have rounded.
     if (m_after->LooksLike(m_before))
     {
-        m_before.ApplyTo(m_layer);
+        Document().EditLayer(m_layer, [this](CObjectLayer& layer) { m_before.ApplyTo(layer); });
         setObsolete(true);
-        Context().RepaintLayerViews();
     }
     return true;
 }

@@ -17,7 +17,7 @@ class LayerEditCommand final : public TemplateCommand
 public:
     using Edit = std::function<void(CObjectLayer&)>;
 
-    LayerEditCommand(CEditorContext& context, CObjectLayer& layer, Edit edit,
+    LayerEditCommand(TemplateDocument& document, CObjectLayer& layer, Edit edit,
                      CommandId id = CommandId::None, std::uint64_t gesture = 0);
 
     int id() const override { return static_cast<int>(m_id); }

@@ -1,11 +1,11 @@
 #include "LayerFlagCommand.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayer.h"
 
-LayerFlagCommand::LayerFlagCommand(CEditorContext& context, CObjectLayer& layer, Flag flag,
+LayerFlagCommand::LayerFlagCommand(TemplateDocument& document, CObjectLayer& layer, Flag flag,
                                    std::int32_t value)
-    : TemplateCommand(context), m_layer(layer), m_flag(flag), m_before(Field()), m_after(value)
+    : TemplateCommand(document), m_layer(layer), m_flag(flag), m_before(Field()), m_after(value)
 {
 }
 
@@ -21,14 +21,12 @@ void LayerFlagCommand::redo()
         setObsolete(true);
         return;
     }
-    Field() = m_after;
+    Document().EditLayer(m_layer, [this](CObjectLayer&) { Field() = m_after; });
     ShowSelectionAfter();
-    Context().RepaintLayerViews();
 }
 
 void LayerFlagCommand::undo()
 {
-    Field() = m_before;
+    Document().EditLayer(m_layer, [this](CObjectLayer&) { Field() = m_before; });
     ShowSelectionBefore();
-    Context().RepaintLayerViews();
 }

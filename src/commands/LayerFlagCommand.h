@@ -14,7 +14,8 @@ public:
         Locked,
     };
 
-    LayerFlagCommand(CEditorContext& context, CObjectLayer& layer, Flag flag, std::int32_t value);
+    LayerFlagCommand(TemplateDocument& document, CObjectLayer& layer, Flag flag,
+                     std::int32_t value);
 
     void redo() override;
     void undo() override;

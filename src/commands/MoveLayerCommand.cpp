@@ -1,16 +1,15 @@
 #include "MoveLayerCommand.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 
-MoveLayerCommand::MoveLayerCommand(CEditorContext& context, int from, int to)
-    : TemplateCommand(context), m_from(from), m_to(to)
+MoveLayerCommand::MoveLayerCommand(TemplateDocument& document, int from, int to)
+    : TemplateCommand(document), m_from(from), m_to(to)
 {
 }
 
 void MoveLayerCommand::redo()
 {
-    Context().CancelGestures();
     // The gap just above the layer is where it already stands.
     if (m_to == m_from + 1 || Layers().MoveLayer(m_from, m_to) == 0)
     {
@@ -18,16 +17,13 @@ void MoveLayerCommand::redo()
         return;
     }
     ShowSelectionAfter();
-    Context().RepaintLayerViews();
 }
 
 void MoveLayerCommand::undo()
 {
-    Context().CancelGestures();
     // The layer now stands at `landed`; the gap that puts it back at `from` lies one further on
     // when `from` is below it.
     const int landed = m_to > m_from ? m_to - 1 : m_to;
     Layers().MoveLayer(landed, m_from > landed ? m_from + 1 : m_from);
     ShowSelectionBefore();
-    Context().RepaintLayerViews();
 }

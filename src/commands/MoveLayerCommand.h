@@ -7,7 +7,7 @@
 class MoveLayerCommand final : public TemplateCommand
 {
 public:
-    MoveLayerCommand(CEditorContext& context, int from, int to);
+    MoveLayerCommand(TemplateDocument& document, int from, int to);
 
     void redo() override;
     void undo() override;

@@ -1,10 +1,10 @@
 #include "RemoveLayerCommand.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 
-RemoveLayerCommand::RemoveLayerCommand(CEditorContext& context, CObjectLayer& layer)
-    : TemplateCommand(context), m_layer(&layer)
+RemoveLayerCommand::RemoveLayerCommand(TemplateDocument& document, CObjectLayer& layer)
+    : TemplateCommand(document), m_layer(&layer)
 {
 }
 
@@ -12,7 +12,6 @@ RemoveLayerCommand::~RemoveLayerCommand() = default;
 
 void RemoveLayerCommand::redo()
 {
-    Context().CancelGestures();
     CObjectLayerList& layers = Layers();
     const bool first = !m_numbering;
     if (first)
@@ -23,22 +22,27 @@ void RemoveLayerCommand::redo()
         setObsolete(true); // nothing to delete
         return;
     }
-    m_owned = layers.Detach(m_layer);
-    layers.Renumber();
+    Document().ChangeStructure(
+        [this, &layers]
+        {
+            m_owned = layers.Detach(m_layer);
+            layers.Renumber();
+        });
     if (first)
         NoteSelectionAfter();
     else
         ShowSelectionAfter();
-    Context().RepaintLayerViews();
 }
 
 void RemoveLayerCommand::undo()
 {
-    Context().CancelGestures();
     if (!m_owned)
         return;
-    Layers().InsertAt(m_position, std::move(m_owned));
-    m_numbering->Restore();
+    Document().ChangeStructure(
+        [this]
+        {
+            Layers().InsertAt(m_position, std::move(m_owned));
+            m_numbering->Restore();
+        });
     ShowSelectionBefore();
-    Context().RepaintLayerViews();
 }

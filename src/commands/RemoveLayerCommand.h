@@ -11,7 +11,7 @@
 class RemoveLayerCommand final : public TemplateCommand
 {
 public:
-    RemoveLayerCommand(CEditorContext& context, CObjectLayer& layer);
+    RemoveLayerCommand(TemplateDocument& document, CObjectLayer& layer);
     ~RemoveLayerCommand() override;
 
     void redo() override;

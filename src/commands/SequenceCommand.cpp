@@ -1,23 +1,21 @@
 #include "SequenceCommand.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 
 #include <algorithm>
 
-SequenceCommand::SequenceCommand(CEditorContext& context, CObjectLayer& layer, int slot)
-    : TemplateCommand(context), m_layer(&layer), m_slot(slot)
+SequenceCommand::SequenceCommand(TemplateDocument& document, CObjectLayer& layer, int slot)
+    : TemplateCommand(document), m_layer(&layer), m_slot(slot)
 {
 }
 
 void SequenceCommand::redo()
 {
-    Context().CancelGestures();
     if (m_after)
     {
-        m_after->Restore();
+        Document().ChangeStructure([this] { m_after->Restore(); });
         ShowSelectionAfter();
-        Context().RepaintLayerViews();
         return;
     }
     // Each layer is read once and written once: with many layers the time goes to reaching them.
@@ -35,16 +33,7 @@ void SequenceCommand::redo()
         oldIds.push_back(layer->item_id);
         oldZOrders.push_back(layer->z_order);
     }
-    // The sequence: list positions by item_id, equal ids in list order.
-    std::vector<std::size_t> sequence(count);
-    for (std::size_t i = 0; i < count; ++i)
-        sequence[i] = i;
-    const auto byId = [&oldIds](std::size_t a, std::size_t b)
-    {
-        return oldIds[a] < oldIds[b];
-    };
-    if (!std::is_sorted(sequence.begin(), sequence.end(), byId))
-        std::stable_sort(sequence.begin(), sequence.end(), byId);
+    std::vector<std::size_t> sequence = layers.SequenceOrder();
 
     const auto moving =
         static_cast<std::size_t>(std::find(listed.begin(), listed.end(), m_layer) - listed.begin());
@@ -71,15 +60,12 @@ void SequenceCommand::redo()
     }
     m_before = LayerNumbering::From(listed, std::move(oldIds), std::move(oldZOrders));
     m_after = LayerNumbering::From(std::move(listed), std::move(newIds), std::move(newZOrders));
-    m_after->Restore();
+    Document().ChangeStructure([this] { m_after->Restore(); });
     NoteSelectionAfter();
-    Context().RepaintLayerViews();
 }
 
 void SequenceCommand::undo()
 {
-    Context().CancelGestures();
-    m_before->Restore();
+    Document().ChangeStructure([this] { m_before->Restore(); });
     ShowSelectionBefore();
-    Context().RepaintLayerViews();
 }

@@ -11,7 +11,7 @@
 class SequenceCommand final : public TemplateCommand
 {
 public:
-    SequenceCommand(CEditorContext& context, CObjectLayer& layer, int slot);
+    SequenceCommand(TemplateDocument& document, CObjectLayer& layer, int slot);
 
     void redo() override;
     void undo() override;

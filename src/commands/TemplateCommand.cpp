@@ -1,17 +1,17 @@
 #include "TemplateCommand.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 
-TemplateCommand::TemplateCommand(CEditorContext& context)
-    : m_context(context), m_selectionBefore(context.layers->GetSelected()),
+TemplateCommand::TemplateCommand(TemplateDocument& document)
+    : m_document(document), m_selectionBefore(document.layers->GetSelected()),
       m_selectionAfter(m_selectionBefore)
 {
 }
 
 CObjectLayerList& TemplateCommand::Layers() const
 {
-    return *m_context.layers;
+    return *m_document.layers;
 }
 
 void TemplateCommand::NoteSelectionAfter()

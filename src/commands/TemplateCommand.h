@@ -2,7 +2,7 @@
 
 #include <QUndoCommand>
 
-class CEditorContext;
+class TemplateDocument;
 class CObjectLayer;
 class CObjectLayerList;
 
@@ -15,9 +15,9 @@ public:
     TemplateCommand& operator=(const TemplateCommand&) = delete;
 
 protected:
-    explicit TemplateCommand(CEditorContext& context);
+    explicit TemplateCommand(TemplateDocument& document);
 
-    CEditorContext& Context() const { return m_context; }
+    TemplateDocument& Document() const { return m_document; }
     CObjectLayerList& Layers() const;
 
     // The selection as the edit left it, taken at the end of the first redo.
@@ -29,7 +29,7 @@ protected:
 private:
     void Show(CObjectLayer* layer) const;
 
-    CEditorContext& m_context;
+    TemplateDocument& m_document;
     CObjectLayer* m_selectionBefore = nullptr;
     CObjectLayer* m_selectionAfter = nullptr;
 };

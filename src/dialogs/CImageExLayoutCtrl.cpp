@@ -2,6 +2,7 @@
 
 #include "canvas/CommandMenu.h"
 #include "canvas/HandleCursor.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/Prompts.h"
 #include "model/CObjectLayer.h"
@@ -86,7 +87,7 @@ void CImageExLayoutCtrl::PaintLayout(QPainter* dc)
     FrameRectDC(dc, 0, p.x(), p.y(), p.width(), p.height(), 1.0f, 255);
     if (!m_copy)
         return;
-    m_copy->DrawLayerObjects(dc, p.x(), p.y(), p.width(), p.height());
+    m_copy->DrawLayerObjects(dc, p.x(), p.y(), p.width(), p.height(), m_context.Paint());
     if (m_selected == nullptr)
         return;
     const Rect& r = m_selected->GetDisplayRect();
@@ -215,7 +216,7 @@ void CImageExLayoutCtrl::MoveSelected(QPoint point, QPoint last)
         MovedWithin(m_selected->GetDisplayRect(), std::int64_t{point.x()} - last.x(),
                     std::int64_t{point.y()} - last.y(), m_copy->display_rect.Width(),
                     m_copy->display_rect.Height()),
-        1);
+        TemplateScale(), 1);
 }
 
 void CImageExLayoutCtrl::ResizeSelected(int handle, QPoint point)
@@ -236,7 +237,7 @@ void CImageExLayoutCtrl::ResizeSelected(int handle, QPoint point)
         top = LowEdge(y, bottom);
     if (MovesBottomEdge(handle))
         bottom = HighEdge(y, top, layerHeight);
-    m_selected->SetDisplayRect(MakeRect(left, top, right, bottom), 0);
+    m_selected->SetDisplayRect(MakeRect(left, top, right, bottom), TemplateScale(), 0);
 }
 
 void CImageExLayoutCtrl::AddImage()
@@ -246,7 +247,7 @@ void CImageExLayoutCtrl::AddImage()
     const std::int64_t w = m_copy->template_rect.Width();
     const std::int64_t h = m_copy->template_rect.Height();
     auto image = std::make_unique<CTemplateImageObject>();
-    image->SetTemplateRect(MakeRect(w / 8, h / 8, w * 7 / 8, h * 7 / 8));
+    image->SetTemplateRect(MakeRect(w / 8, h / 8, w * 7 / 8, h * 7 / 8), TemplateScale());
     m_copy->AddObject(std::move(image));
     InvalidatePopup();
 }
@@ -260,7 +261,8 @@ void CImageExLayoutCtrl::AddText()
     const std::int64_t margin = CaptionSideMargin(w);
     auto text = std::make_unique<CTemplateTextObject>();
     text->SetTemplateRect(MakeRect(margin, 10, w - margin,
-                                   RoundHalfUp(static_cast<double>(h) / 3.0) + std::int64_t{10}));
+                                   RoundHalfUp(static_cast<double>(h) / 3.0) + std::int64_t{10}),
+                          TemplateScale());
     m_copy->AddObject(std::move(text));
     InvalidatePopup();
 }
@@ -332,8 +334,13 @@ void CImageExLayoutCtrl::EditSelected()
                                                      accepted) ||
         !HoldsSelected())
         return;
-    m_selected->SetTemplateRect(accepted);
+    m_selected->SetTemplateRect(accepted, TemplateScale());
     InvalidatePopup();
+}
+
+CanvasScale CImageExLayoutCtrl::TemplateScale() const
+{
+    return m_context.document->layers->Scale();
 }
 
 void CImageExLayoutCtrl::InvalidatePopup()

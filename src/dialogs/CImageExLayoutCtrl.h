@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/CanvasCommandId.h"
+#include "model/CanvasScale.h"
 
 #include <QPoint>
 #include <QRect>
@@ -82,6 +83,10 @@ private:
     void EditSelected();
     bool HoldsSelected() const;
     void InvalidatePopup();
+
+    // The template's conversion, which the objects of the copy keep their rectangles in step
+    // with.
+    CanvasScale TemplateScale() const;
 
     CEditorContext& m_context;
     QRect m_placement;

@@ -3,6 +3,7 @@
 #include "CImageExLayoutCtrl.h"
 #include "IPopupGallery.h"
 #include "PopupSkin.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/ScreenSize.h"
 #include "model/CObjectLayer.h"
@@ -448,9 +449,9 @@ void CPopUpDlg::ApplyRatioRule()
     if (const std::optional<float> factor = RatioListFactor(s))
     {
         if (s == Aspect16x9 || s == Aspect4x3)
-            FitHeightToWidth(m_values, *factor, m_context.template_height);
+            FitHeightToWidth(m_values, *factor, m_context.document->template_height);
         else if (s == Aspect9x16 || s == Aspect3x4)
-            FitWidthToHeight(m_values, *factor, m_context.template_width);
+            FitWidthToHeight(m_values, *factor, m_context.document->template_width);
     }
     WriteEdits();
 }
@@ -472,9 +473,9 @@ void CPopUpDlg::OnSizeTyped(int edit)
         return;
     ReadEdits();
     if (edit == EditWidth)
-        FitHeightToWidth(m_values, *factor, m_context.template_height);
+        FitHeightToWidth(m_values, *factor, m_context.document->template_height);
     else
-        FitWidthToHeight(m_values, *factor, m_context.template_width);
+        FitWidthToHeight(m_values, *factor, m_context.document->template_width);
     // The edit being typed in keeps exactly what the user typed.
     WriteEdits(edit);
 }
@@ -547,8 +548,10 @@ void CPopUpDlg::OnOK()
     case PopupTemplateObjectProperty:
     {
         const bool inLayer = m_kind == PopupTemplateObjectProperty;
-        const std::int64_t width = inLayer ? m_containerRect.Width() : m_context.template_width;
-        const std::int64_t height = inLayer ? m_containerRect.Height() : m_context.template_height;
+        const std::int64_t width =
+            inLayer ? m_containerRect.Width() : m_context.document->template_width;
+        const std::int64_t height =
+            inLayer ? m_containerRect.Height() : m_context.document->template_height;
         const std::optional<Rect> rect = CheckPropertyRect(EditTexts(), width, height);
         ReadEdits();
         if (!rect)

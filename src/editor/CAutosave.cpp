@@ -4,7 +4,7 @@
 #include "DataFolders.h"
 #include "Settings.h"
 #include "TemplateCommands.h"
-#include "commands/LayerSnapshot.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 #include "templatefile/CXmlParser.h"
 #include "templatefile/FilePath.h"
@@ -117,7 +117,7 @@ QString CAutosave::SetAsideFile() const
 
 void CAutosave::TemplateChanged()
 {
-    if (m_context.modified == 0)
+    if (!m_context.document || m_context.document->modified() == 0)
     {
         WriteNow();
         return;
@@ -133,7 +133,7 @@ void CAutosave::WriteNow()
 {
     m_quiet.stop();
     m_longest.stop();
-    if (m_context.modified == 0 || !m_context.layers)
+    if (!m_context.document || m_context.document->modified() == 0)
     {
         Discard();
         return;
@@ -155,11 +155,8 @@ bool CAutosave::WriteCopy()
 {
     if (!QDir().mkpath(m_folder))
         return false;
-    // Writing renumbers the layers; the template itself must not change for a copy.
-    const LayerNumbering numbering = LayerNumbering::Of(*m_context.layers);
-    const bool written = WriteTemplateFile(TemplateFile());
-    numbering.Restore();
-    if (!written)
+    const TemplateDocument& document = *m_context.document;
+    if (!WriteTemplateFile(TemplateFile(), document, *document.layers))
         return false;
     // The record proves the copy as it is on the disk.
     const std::optional<QByteArray> copy = ReadWhole(TemplateFile(), CXmlParser::kMaxFileSize);
@@ -171,13 +168,13 @@ bool CAutosave::WriteCopy()
     record[QStringLiteral("process")] = QCoreApplication::applicationPid();
     // A path that is not UTF-8 cannot be kept in the record: the copy comes back untitled.
     record[QStringLiteral("original_path")] =
-        HasRawPathBytes(m_context.template_path) ? QString() : m_context.template_path;
-    record[QStringLiteral("title")] = m_context.template_title;
+        HasRawPathBytes(document.template_path) ? QString() : document.template_path;
+    record[QStringLiteral("title")] = document.template_title;
     record[QStringLiteral("saved_at")] =
         QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     record[QStringLiteral("size")] = static_cast<qint64>(copy->size());
     record[QStringLiteral("sha256")] = QString::fromLatin1(HashOf(*copy));
-    record[QStringLiteral("layers")] = m_context.layers->GetCount();
+    record[QStringLiteral("layers")] = document.layers->GetCount();
     if (!WriteRecord(RecordFile(), record))
     {
         // The copy on the disk is newer than the record that would prove it: neither may be

@@ -8,6 +8,7 @@
 #include "Settings.h"
 #include "TemplateCommands.h"
 #include "canvas/LayerClipboard.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 #include "resources/ApplicationIconArtwork.h"
 #include "strings/CStringRSCHelper.h"
@@ -75,12 +76,16 @@ CMainFrame::CMainFrame(CEditorContext& context, EditorViewMakers makers)
                 if (message.isEmpty())
                     m_statusNote = 0;
             });
-    if (m_context.undo_stack)
+    if (const TemplateDocument* document = m_context.document.get())
     {
-        connect(m_context.undo_stack.get(), &QUndoStack::indexChanged, this,
+        // The menus follow the template: its steps, its selection; the caption its path.
+        connect(document->undo_stack.get(), &QUndoStack::indexChanged, this,
                 &CMainFrame::UpdateCommands);
-        connect(m_context.undo_stack.get(), &QUndoStack::cleanChanged, this,
+        connect(document->undo_stack.get(), &QUndoStack::cleanChanged, this,
                 &CMainFrame::UpdateCommands);
+        connect(document, &TemplateDocument::selectionChanged, this, &CMainFrame::UpdateCommands);
+        connect(document, &TemplateDocument::headerChanged, this,
+                &CMainFrame::TemplateStateChanged);
     }
     ShowMenuFor(nullptr);
     RefreshMenuTexts();
@@ -150,10 +155,10 @@ void CMainFrame::BuildMenus()
     AddCommand(CommandTemplateDesign, [&c] { c.mode = ModeTemplateDesign; })->setCheckable(true);
     AddCommand(CommandSlideCreation, [&c] { c.mode = ModeSlideCreation; })->setCheckable(true);
     AddCommand(CommandContentsEdit, [&c] { c.mode = ModeContentsEdit; })->setCheckable(true);
-    AddCommand(CommandUndo, [&c] { c.Undo(); },
+    AddCommand(CommandUndo, [&c] { c.document->Undo(); },
                {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)});
     AddCommand(
-        CommandRedo, [&c] { c.Redo(); },
+        CommandRedo, [&c] { c.document->Redo(); },
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     AddCommand(CommandCut, [&c] { CutSelectedLayer(c); },
                {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
@@ -275,17 +280,18 @@ void CMainFrame::UpdateCommands()
         bool enabled;
         bool checked;
     };
-    const QUndoStack* stack = c.undo_stack.get();
+    const TemplateDocument* document = c.document.get();
+    const QUndoStack* stack = document != nullptr ? document->undo_stack.get() : nullptr;
     // Every code without a table of its own (none stored, or one the editor does not know) shows
     // English, and the menu says so.
     const bool showsEnglish = c.language != LanguageKorean && c.language != LanguageJapanese &&
                               c.language != LanguageChinese;
-    const bool selected = c.layers && c.layers->GetSelected() != nullptr;
+    const bool selected = document != nullptr && document->layers->GetSelected() != nullptr;
     const Rule rules[] = {
         {CommandNew, 38, design || contents, false},
         {CommandOpen, 39, true, false},
         {CommandOpenFromLibrary, 101, true, false},
-        {CommandSave, 40, c.modified != 0, false},
+        {CommandSave, 40, document != nullptr && document->modified() != 0, false},
         {CommandSaveAs, 41, c.template_open != 0 && (design || contents), false},
         {CommandExit, 42, true, false},
         {CommandAbout, 43, true, false},
@@ -296,7 +302,7 @@ void CMainFrame::UpdateCommands()
         {CommandRedo, 103, stack != nullptr && stack->canRedo(), false},
         {CommandCut, 114, design && selected, false},
         {CommandCopy, 115, design && selected, false},
-        {CommandPaste, 116, design && c.layers != nullptr, false},
+        {CommandPaste, 116, design && document != nullptr, false},
         {CommandTemplateWindow, 23, !contents, IsPaneChecked(c, Pane::Template)},
         {CommandLayerWindow, 24, !contents, IsPaneChecked(c, Pane::Layer)},
         {CommandResourceWindow, 25, !contents, IsPaneChecked(c, Pane::Resource)},
@@ -351,17 +357,18 @@ void CMainFrame::TemplateStateChanged()
 
 bool CMainFrame::ShowsModified() const
 {
-    return m_context.template_open != 0 && m_context.modified != 0;
+    return m_context.template_open != 0 && m_context.document &&
+           m_context.document->modified() != 0;
 }
 
 QString CMainFrame::CaptionOfTemplate() const
 {
     if (m_context.template_open == 0)
         return kApplicationTitle;
-    const QString name =
-        m_context.template_path.isEmpty()
-            ? GetString(113)
-            : BoundedForDisplay(FilePathForDisplay(QFileInfo(m_context.template_path).fileName()));
+    const QString path = m_context.document ? m_context.document->template_path : QString();
+    const QString name = path.isEmpty()
+                             ? GetString(113)
+                             : BoundedForDisplay(FilePathForDisplay(QFileInfo(path).fileName()));
     return name + QStringLiteral("[*] - ") + kApplicationTitle;
 }
 

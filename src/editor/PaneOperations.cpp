@@ -2,6 +2,7 @@
 
 #include "CEditorContext.h"
 #include "EditorWindows.h"
+#include "document/TemplateDocument.h"
 #include "templatefile/FilePath.h"
 
 #include <QString>
@@ -63,9 +64,9 @@ QString TemplatePaneCaption(const CEditorContext& context)
     // A title of any length is kept whole but shown bounded: eliding millions of characters in
     // a caption would stall the window.
     return QStringLiteral("%1 (%2 x %3)")
-        .arg(BoundedForDisplay(context.template_title))
-        .arg(context.template_width)
-        .arg(context.template_height);
+        .arg(BoundedForDisplay(context.document->template_title))
+        .arg(context.document->template_width)
+        .arg(context.document->template_height);
 }
 
 void SetPaneShown(CEditorContext& context, Pane pane, bool show)

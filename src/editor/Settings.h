@@ -1,5 +1,7 @@
 #pragma once
 
+#include "strings/LanguageCode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +16,6 @@ enum class SettingsScope
 {
     CurrentUser,
     LocalMachine,
-};
-
-// Language codes stored in LANG.
-enum LanguageCode : std::int32_t
-{
-    LanguageNone = 0,
-    LanguageKorean = 100,
-    LanguageEnglish = 101,
-    LanguageJapanese = 103,
-    LanguageChinese = 104,
 };
 
 // A stored 32-bit number, or `defaultValue` when it is missing or not a 32-bit number.

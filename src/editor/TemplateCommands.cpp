@@ -1,13 +1,12 @@
 #include "TemplateCommands.h"
 
 #include "CEditorContext.h"
-#include "CRandomGenerator.h"
 #include "DataFolders.h"
 #include "EditorWindows.h"
 #include "PaneOperations.h"
 #include "Prompts.h"
 #include "Settings.h"
-#include "commands/LayerSnapshot.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/FilePath.h"
@@ -17,44 +16,10 @@
 namespace
 {
 // A fresh identifier ending in `suffix` (01, or 12 with a full-screen Video).
-std::int32_t NewTemplateType(std::int32_t suffix)
+std::int32_t NewTemplateType(TemplateDocument& document, std::int32_t suffix)
 {
-    return (EditorRandom().Next() % 999000 + 1000) * 100 + suffix;
+    return (document.Random().Next() % 999000 + 1000) * 100 + suffix;
 }
-
-// The header fields a template carries, to put back when a file is refused.
-struct Header
-{
-    QString path;
-    QString title;
-    std::int32_t type;
-    std::int32_t group;
-    std::int32_t width;
-    std::int32_t height;
-    QString orientation;
-    std::int32_t canvasWidth;
-    std::int32_t canvasHeight;
-
-    static Header Of(const CEditorContext& c)
-    {
-        return {c.template_path,        c.template_title, c.template_type,
-                c.template_group,       c.template_width, c.template_height,
-                c.template_orientation, c.canvas_width,   c.canvas_height};
-    }
-
-    void RestoreTo(CEditorContext& c) const
-    {
-        c.template_path = path;
-        c.template_title = title;
-        c.template_type = type;
-        c.template_group = group;
-        c.template_width = width;
-        c.template_height = height;
-        c.template_orientation = orientation;
-        c.canvas_width = canvasWidth;
-        c.canvas_height = canvasHeight;
-    }
-};
 
 void TellMainFrame(const CEditorContext& context)
 {
@@ -62,14 +27,14 @@ void TellMainFrame(const CEditorContext& context)
         context.main_frame->TemplateStateChanged();
 }
 
-// The template just made or read is the open one now: the canvas follows a new size, the views
-// repaint and every pane shows.
+// The template just made or read is the open one now: the canvas follows a new size and every
+// pane shows.
 void PresentTemplate(CEditorContext& context, std::int32_t oldWidth, std::int32_t oldHeight)
 {
-    if ((context.template_width != oldWidth || context.template_height != oldHeight) &&
+    const TemplateDocument& document = *context.document;
+    if ((document.template_width != oldWidth || document.template_height != oldHeight) &&
         context.template_view != nullptr)
         context.template_view->LayoutCanvasFrame();
-    context.RepaintLayerViews();
     ShowAllPanes(context);
     context.template_open = 1;
     TellMainFrame(context);
@@ -78,7 +43,7 @@ void PresentTemplate(CEditorContext& context, std::int32_t oldWidth, std::int32_
 QString SuggestedFileName(const CEditorContext& context)
 {
     // A title may be of any length; a file name is not.
-    const QString title = context.template_title.left(kShownTextLimit);
+    const QString title = context.document->template_title.left(kShownTextLimit);
     return HasInvalidFileNameChar(title) ? GetString(1) : title;
 }
 } // namespace
@@ -101,7 +66,7 @@ QString FolderOfPath(const QString& path)
 
 bool AskToSave(CEditorContext& context)
 {
-    if (context.modified == 0)
+    if (!context.document || context.document->modified() == 0)
         return true;
     switch (context.GetPrompts().AskToSave(GetString(31)))
     {
@@ -116,28 +81,29 @@ bool AskToSave(CEditorContext& context)
 
 void NewTemplate(CEditorContext& context)
 {
-    if (context.mode != ModeTemplateDesign || !context.layers || !AskToSave(context))
+    if (context.mode != ModeTemplateDesign || !context.document || !AskToSave(context))
         return;
-    const std::int32_t oldWidth = context.template_width;
-    const std::int32_t oldHeight = context.template_height;
+    TemplateDocument& document = *context.document;
+    const std::int32_t oldWidth = document.template_width;
+    const std::int32_t oldHeight = document.template_height;
     NewTemplateForm form;
     form.name = GetString(1);
     if (!context.GetPrompts().NewTemplate(form))
         return;
 
     context.CancelGestures();
-    context.ClearUndo();
-    context.layers->RemoveAll();
-    context.template_title = form.name;
-    context.template_width = form.width;
-    context.template_height = form.height;
-    context.template_type = NewTemplateType(1);
-    context.template_group = 1000;
-    context.template_orientation = context.template_width > context.template_height
-                                       ? QStringLiteral("landscape")
-                                       : QStringLiteral("portrait");
-    context.template_path.clear();
-    context.ComputeCanvasSize();
+    document.ClearUndo();
+    document.layers->RemoveAll();
+    document.template_title = form.name;
+    document.template_width = form.width;
+    document.template_height = form.height;
+    document.template_type = NewTemplateType(document, 1);
+    document.template_group = 1000;
+    document.template_orientation = document.template_width > document.template_height
+                                        ? QStringLiteral("landscape")
+                                        : QStringLiteral("portrait");
+    document.template_path.clear();
+    document.ComputeCanvasSize();
     PresentTemplate(context, oldWidth, oldHeight);
 }
 
@@ -177,38 +143,32 @@ void OpenRecentTemplate(CEditorContext& context, const QString& path)
 namespace
 {
 // Reads `path` into a fresh template and swaps it in as the current one (with the file as its
-// path); on failure nothing changes. The panes follow either way.
+// path); on failure nothing changes.
 bool LoadTemplate(CEditorContext& context, const QString& path)
 {
-    if (context.mode != ModeTemplateDesign || !context.layers)
+    if (context.mode != ModeTemplateDesign || !context.document)
         return false;
     context.CancelGestures();
-    const Header before = Header::Of(context);
-    // The current layers wait aside while the file is read into a fresh template.
-    CObjectLayerList previous;
-    previous.Swap(*context.layers);
-    if (!OpenTemplateFile(path))
-    {
-        context.layers->RemoveAll();
-        context.layers->Swap(previous);
-        before.RestoreTo(context);
-        context.RepaintLayerViews();
+    TemplateDocument& document = *context.document;
+    TemplateDocument fresh(document.Screen());
+    if (!OpenTemplateFile(fresh, path))
         return false;
-    }
+    const std::int32_t oldWidth = document.template_width;
+    const std::int32_t oldHeight = document.template_height;
     // The old template's steps refer to its layers, which go now.
-    context.ClearUndo();
-    previous.RemoveAll();
+    document.ClearUndo();
     // Sequence numbers from a file may repeat or leave gaps; the order they give is kept.
-    context.layers->Renumber();
-    context.template_path = path;
-    PresentTemplate(context, before.width, before.height);
+    fresh.layers->Renumber();
+    fresh.template_path = path;
+    document.SwapContents(fresh);
+    PresentTemplate(context, oldWidth, oldHeight);
     return true;
 }
 } // namespace
 
 bool OpenTemplateAt(CEditorContext& context, const QString& path)
 {
-    if (context.mode != ModeTemplateDesign || !context.layers)
+    if (context.mode != ModeTemplateDesign || !context.document)
         return false;
     if (!LoadTemplate(context, path))
     {
@@ -224,42 +184,46 @@ bool OpenRecoveredTemplate(CEditorContext& context, const QString& recoveryPath,
 {
     if (!LoadTemplate(context, recoveryPath))
         return false;
-    context.template_path = originalPath;
+    TemplateDocument& document = *context.document;
+    document.template_path = originalPath;
+    document.HeaderWritten();
     // Its changes were never saved: it stays modified until it is.
-    context.undo_stack->resetClean();
-    context.RefreshModified();
+    document.MarkUnsaved();
     TellMainFrame(context);
     return true;
 }
 
 bool SaveTemplate(CEditorContext& context)
 {
-    if (context.mode != ModeTemplateDesign || !context.layers)
+    if (context.mode != ModeTemplateDesign || !context.document)
         return false;
+    TemplateDocument& document = *context.document;
     // A path that is not UTF-8 can be read but not replaced safely: the user names another.
-    if (context.template_path.isEmpty() || HasRawPathBytes(context.template_path))
+    if (document.template_path.isEmpty() || HasRawPathBytes(document.template_path))
         return SaveTemplateAs(context);
-    const std::int32_t oldType = context.template_type;
-    // Writing renumbers the layers; a save that did not happen leaves them as they were.
-    const LayerNumbering numbering = LayerNumbering::Of(*context.layers);
-    context.template_type = NewTemplateType(context.layers->HasFullScreenVideo() != 0 ? 12 : 1);
-    if (!SaveTemplateWithThumbnail(*context.layers, context.template_path))
+    const std::int32_t oldType = document.template_type;
+    document.template_type =
+        NewTemplateType(document, document.layers->HasFullScreenVideo() != 0 ? 12 : 1);
+    if (!SaveTemplateWithThumbnail(document, *document.layers, document.template_path,
+                                   context.Thumbnails()))
     {
-        numbering.Restore();
-        context.template_type = oldType;
+        document.template_type = oldType;
         context.GetPrompts().Notice(GetString(106));
         return false;
     }
-    context.MarkSaved();
-    NoteRecentTemplate(context.template_path);
+    // The editor numbers its layers as the file does from now on.
+    document.ChangeStructure([&document] { document.layers->Renumber(); });
+    document.MarkSaved();
+    NoteRecentTemplate(document.template_path);
     TellMainFrame(context);
     return true;
 }
 
 bool SaveTemplateAs(CEditorContext& context)
 {
-    if (context.mode != ModeTemplateDesign || !context.layers)
+    if (context.mode != ModeTemplateDesign || !context.document)
         return false;
+    TemplateDocument& document = *context.document;
     const QString path =
         context.GetPrompts().ChooseFileToSave(ReadRecentBrowse(), SuggestedFileName(context));
     if (path.isEmpty())
@@ -267,12 +231,13 @@ bool SaveTemplateAs(CEditorContext& context)
     WriteRecentBrowse(FolderOfPath(path));
     if (GetPathKind(path) == PathKind::File && !context.GetPrompts().Confirm(GetString(32)))
         return false;
-    const QString oldPath = context.template_path;
-    context.template_path = path;
+    const QString oldPath = document.template_path;
+    document.template_path = path;
     if (!SaveTemplate(context))
     {
-        context.template_path = oldPath;
+        document.template_path = oldPath;
         return false;
     }
+    document.HeaderWritten();
     return true;
 }

@@ -1,7 +1,6 @@
 #include "CBaseObject.h"
 
 #include "ObjectKind.h"
-#include "editor/CEditorContext.h"
 #include "render/CGdipTextHelper2.h"
 #include "render/DrawPrimitives.h"
 
@@ -22,19 +21,19 @@ Rect ScaledRect(const Rect& r, int dx, int dy, float sx, float sy)
 }
 } // namespace
 
-void CBaseObject::SetDisplayRect(const Rect& rect, int keepSize)
+void CBaseObject::SetDisplayRect(const Rect& rect, const CanvasScale& scale, int keepSize)
 {
     const Rect old = m_templateRect;
     m_displayRect = rect;
-    m_templateRect = GetEditorContext().ToTemplateRect(rect);
+    m_templateRect = scale.ToTemplateRect(rect);
     if (keepSize != 0)
         m_templateRect = m_templateRect.WithSizeOf(old); // a move keeps the template size exact
 }
 
-void CBaseObject::SetTemplateRect(const Rect& rect)
+void CBaseObject::SetTemplateRect(const Rect& rect, const CanvasScale& scale)
 {
     m_templateRect = rect;
-    m_displayRect = GetEditorContext().ToDisplayRect(rect);
+    m_displayRect = scale.ToDisplayRect(rect);
 }
 
 int CBaseObject::IsHidden() const
@@ -88,15 +87,17 @@ void CBaseObject::CopyCloneFields(CBaseObject& clone) const
     clone.m_rotation = m_rotation;
 }
 
-void CBaseObject::DrawToImage(QImage* bitmap, int dx, int dy, float sx, float sy, int opacity) const
+void CBaseObject::DrawToImage(QImage* bitmap, int dx, int dy, float sx, float sy, int opacity,
+                              const CGdipTextHelper2* label) const
 {
     if (bitmap == nullptr || bitmap->isNull())
         return;
     QPainter painter(bitmap);
-    DrawToDC(&painter, dx, dy, sx, sy, opacity);
+    DrawToDC(&painter, dx, dy, sx, sy, opacity, label);
 }
 
-void CBaseObject::DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int opacity) const
+void CBaseObject::DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int opacity,
+                           const CGdipTextHelper2* label) const
 {
     if (dc == nullptr)
         return;
@@ -106,8 +107,6 @@ void CBaseObject::DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int
     const int height = SaturateToInt32(r.Height());
     FillRectDC(dc, m_colour, r.left, r.top, width, height, alpha);
     FrameRectDC(dc, 0, r.left, r.top, width, height, 1.0f, alpha);
-    CGdipTextHelper2& label = *GetEditorContext().object_text_helper;
-    label.text_colour = 0;
-    label.text_alpha = alpha;
-    label.DrawTextToDC(dc, GetKindName(m_kind), r, TextSingleLine);
+    if (label != nullptr)
+        label->DrawTextToDC(dc, GetKindName(m_kind), r, TextSingleLine, 0, alpha);
 }

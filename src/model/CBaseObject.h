@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CObject.h"
+#include "CanvasScale.h"
 #include "ColorRef.h"
 #include "Rect.h"
 
@@ -9,6 +10,7 @@
 
 // A box inside an Image+Text layer: the image or the caption. It has geometry, a colour and a kind,
 // and no content of its own. Both rectangles are relative to the layer's top-left corner.
+class CGdipTextHelper2;
 class QImage;
 class QPainter;
 
@@ -16,8 +18,9 @@ class CBaseObject : public CObject
 {
 public:
     // The virtual slots below keep their fixed order; slots 13 to 16 have no caller.
-    virtual void SetDisplayRect(const Rect& rect, int keepSize);
-    virtual void SetTemplateRect(const Rect& rect);
+    // Each rectangle set keeps the other in step through `scale`.
+    virtual void SetDisplayRect(const Rect& rect, const CanvasScale& scale, int keepSize);
+    virtual void SetTemplateRect(const Rect& rect, const CanvasScale& scale);
     virtual int IsHidden() const;
     virtual void SetHidden();
     virtual void SetObjectKind(std::int32_t kind);
@@ -32,10 +35,12 @@ public:
     virtual void ReservedHookB() = 0;
     // A visible copy of the object with every other field equal; none if it cannot be made.
     virtual std::unique_ptr<CBaseObject> Clone() const = 0;
-    // The object as a labelled box, its display rectangle scaled by (sx, sy) and moved by
-    // (dx, dy), at `opacity` percent.
-    virtual void DrawToImage(QImage* bitmap, int dx, int dy, float sx, float sy, int opacity) const;
-    virtual void DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int opacity) const;
+    // The object as a box labelled with its kind by `label` (none: unlabelled), its display
+    // rectangle scaled by (sx, sy) and moved by (dx, dy), at `opacity` percent.
+    virtual void DrawToImage(QImage* bitmap, int dx, int dy, float sx, float sy, int opacity,
+                             const CGdipTextHelper2* label) const;
+    virtual void DrawToDC(QPainter* dc, int dx, int dy, float sx, float sy, int opacity,
+                          const CGdipTextHelper2* label) const;
 
     const Rect& GetDisplayRect() const { return m_displayRect; }
     const Rect& GetTemplateRect() const { return m_templateRect; }

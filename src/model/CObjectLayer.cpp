@@ -1,7 +1,6 @@
 #include "CObjectLayer.h"
 
 #include "CTemplateObject.h"
-#include "editor/CEditorContext.h"
 
 #include <algorithm>
 
@@ -86,41 +85,42 @@ void CObjectLayer::ReplaceObjects(const CObjectLayer* source)
     objects = std::move(fresh);
 }
 
-void CObjectLayer::AddDefaultObjects()
+void CObjectLayer::AddDefaultObjects(const CanvasScale& scale)
 {
     const std::int64_t w = template_rect.Width();
     const std::int64_t h = template_rect.Height();
 
     auto image = std::make_unique<CTemplateImageObject>();
-    image->SetTemplateRect(Rect{0, 0, SaturateToInt32(w), SaturateToInt32(h)});
+    image->SetTemplateRect(Rect{0, 0, SaturateToInt32(w), SaturateToInt32(h)}, scale);
     AddObject(std::move(image));
 
     auto text = std::make_unique<CTemplateTextObject>();
-    text->SetTemplateRect(DefaultCaptionRect(w, h));
+    text->SetTemplateRect(DefaultCaptionRect(w, h), scale);
     AddObject(std::move(text));
 }
 
-void CObjectLayer::SetDisplayRect(const Rect& rect, int keepSize, int relayout)
+void CObjectLayer::SetDisplayRect(const Rect& rect, const CanvasScale& scale, int keepSize,
+                                  int relayout)
 {
     const Rect old = template_rect;
     display_rect = rect;
-    template_rect = GetEditorContext().ToTemplateRect(rect);
+    template_rect = scale.ToTemplateRect(rect);
     if (keepSize != 0)
         template_rect = template_rect.WithSizeOf(old); // a move keeps the template size exact
     if (relayout != 0 && kind == KindImageText)
-        RelayoutObjects(old);
+        RelayoutObjects(old, scale);
 }
 
-void CObjectLayer::SetTemplateRect(const Rect& rect, int relayout)
+void CObjectLayer::SetTemplateRect(const Rect& rect, const CanvasScale& scale, int relayout)
 {
     const Rect old = template_rect;
     template_rect = rect;
-    display_rect = GetEditorContext().ToDisplayRect(rect);
+    display_rect = scale.ToDisplayRect(rect);
     if (relayout != 0 && kind == KindImageText)
-        RelayoutObjects(old);
+        RelayoutObjects(old, scale);
 }
 
-void CObjectLayer::RelayoutObjects(const Rect& oldTemplateRect)
+void CObjectLayer::RelayoutObjects(const Rect& oldTemplateRect, const CanvasScale& scale)
 {
     const std::int64_t oldW = oldTemplateRect.Width();
     const std::int64_t oldH = oldTemplateRect.Height();
@@ -131,18 +131,19 @@ void CObjectLayer::RelayoutObjects(const Rect& oldTemplateRect)
         const Rect r = object->GetTemplateRect();
         if (r.Width() == oldW && r.Height() == oldH)
         {
-            object->SetTemplateRect(Rect{0, 0, SaturateToInt32(w), SaturateToInt32(h)});
+            object->SetTemplateRect(Rect{0, 0, SaturateToInt32(w), SaturateToInt32(h)}, scale);
         }
         else if (r == DefaultCaptionRect(oldW, oldH))
         {
-            object->SetTemplateRect(DefaultCaptionRect(w, h));
+            object->SetTemplateRect(DefaultCaptionRect(w, h), scale);
         }
     }
 }
 
-void CObjectLayer::DrawLayerObjects(QPainter* dc, int x, int y, int width, int height)
+void CObjectLayer::DrawLayerObjects(QPainter* dc, int x, int y, int width, int height,
+                                    const LayerPaint& paint)
 {
-    opacity = GetEditorContext().layer_alpha;
+    opacity = paint.opacity;
     if (display_rect.Width() <= 0 || display_rect.Height() <= 0)
         return; // nothing to scale the objects into
     const float sx = static_cast<float>(width) / static_cast<float>(display_rect.Width());
@@ -150,7 +151,7 @@ void CObjectLayer::DrawLayerObjects(QPainter* dc, int x, int y, int width, int h
     for (const auto& object : *objects)
     {
         if (object->IsHidden() == 0)
-            object->DrawToDC(dc, x, y, sx, sy, opacity);
+            object->DrawToDC(dc, x, y, sx, sy, opacity, paint.label);
     }
 }
 

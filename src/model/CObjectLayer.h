@@ -2,7 +2,9 @@
 
 #include "CEntityList.h"
 #include "CObject.h"
+#include "CanvasScale.h"
 #include "ColorRef.h"
+#include "LayerPaint.h"
 #include "ObjectKind.h"
 #include "Rect.h"
 
@@ -48,15 +50,18 @@ public:
     // Replaces the objects by clones of the source's, in order; nothing happens without a source.
     void ReplaceObjects(const CObjectLayer* source);
     // A picture filling the layer and a caption band over its lower third.
-    void AddDefaultObjects();
+    void AddDefaultObjects(const CanvasScale& scale);
 
-    void SetDisplayRect(const Rect& rect, int keepSize, int relayout);
-    void SetTemplateRect(const Rect& rect, int relayout);
+    // Each rectangle set keeps the other in step through `scale`: a move (keepSize) keeps the
+    // template size exact, a relayout moves the objects still in their default place.
+    void SetDisplayRect(const Rect& rect, const CanvasScale& scale, int keepSize, int relayout);
+    void SetTemplateRect(const Rect& rect, const CanvasScale& scale, int relayout);
     // Objects still in their default place follow the layer's new size; others stay.
-    void RelayoutObjects(const Rect& oldTemplateRect);
+    void RelayoutObjects(const Rect& oldTemplateRect, const CanvasScale& scale);
     // The layer's visible objects scaled into (x, y, width, height), later ones over earlier ones,
-    // at the editor's layer opacity, which the layer remembers.
-    void DrawLayerObjects(QPainter* dc, int x, int y, int width, int height);
+    // at the paint's opacity, which the layer remembers.
+    void DrawLayerObjects(QPainter* dc, int x, int y, int width, int height,
+                          const LayerPaint& paint);
 
     COLORREF fill_colour = 0x00FFFFFF;
     std::int32_t reserved = 0;

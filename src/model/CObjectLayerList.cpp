@@ -2,22 +2,10 @@
 
 #include "DecimalText.h"
 #include "ObjectKind.h"
-#include "editor/CEditorContext.h"
 
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CObjectLayerList, CObject)
-
-namespace
-{
-void MarkModifiedAndRepaint()
-{
-    CEditorContext& context = GetEditorContext();
-    context.modified = 1;
-    context.InvalidateCanvasView();
-    context.InvalidateLayerView();
-}
-} // namespace
 
 std::int32_t NameNumber(const QString& name)
 {
@@ -57,34 +45,64 @@ int CObjectLayerList::IndexOf(const CObjectLayer* layer) const
     return found == m_layers.end() ? -1 : static_cast<int>(found - m_layers.begin());
 }
 
+void CObjectLayerList::AboutToChange() const
+{
+    if (m_listener != nullptr)
+        m_listener->LayersAboutToChange();
+}
+
+void CObjectLayerList::Changed() const
+{
+    if (m_listener != nullptr)
+        m_listener->LayersChanged();
+}
+
 void CObjectLayerList::RemoveAll()
 {
+    AboutToChange();
+    const bool selected = m_selected != nullptr;
     m_layers.clear();
     m_dragTarget = nullptr;
     m_selected = nullptr;
     m_dragging = 0;
+    Changed();
+    if (selected && m_listener != nullptr)
+        m_listener->SelectionChanged();
 }
 
-void CObjectLayerList::Swap(CObjectLayerList& other) noexcept
+void CObjectLayerList::Swap(CObjectLayerList& other)
 {
+    AboutToChange();
+    other.AboutToChange();
     std::swap(m_dragTarget, other.m_dragTarget);
     std::swap(m_selected, other.m_selected);
     std::swap(m_dragging, other.m_dragging);
+    std::swap(m_scale, other.m_scale);
     m_layers.swap(other.m_layers);
+    Changed();
+    other.Changed();
+    for (const CObjectLayerList* list : {this, &other})
+    {
+        if (list->m_listener != nullptr)
+            list->m_listener->SelectionChanged();
+    }
 }
 
 CObjectLayer* CObjectLayerList::InsertByZOrder(std::unique_ptr<CObjectLayer> layer)
 {
+    AboutToChange();
     CObjectLayer* const inserted = layer.get();
     const auto before =
         std::find_if(m_layers.begin(), m_layers.end(),
                      [inserted](const auto& held) { return held->z_order > inserted->z_order; });
     m_layers.insert(before, std::move(layer));
+    Changed();
     return inserted;
 }
 
 void CObjectLayerList::InsertAllByZOrder(std::vector<std::unique_ptr<CObjectLayer>> layers)
 {
+    AboutToChange();
     // Inserting one by one puts each new layer into the run of new layers just before the first
     // layer already in the list whose z-order is greater (its anchor), and keeps each run sorted,
     // equal z-orders in reading order. So: find every anchor through the running maximum of the
@@ -123,12 +141,15 @@ void CObjectLayerList::InsertAllByZOrder(std::vector<std::unique_ptr<CObjectLaye
             merged.push_back(std::move(m_layers[i]));
     }
     m_layers = std::move(merged);
+    Changed();
 }
 
 CObjectLayer* CObjectLayerList::Append(std::unique_ptr<CObjectLayer> layer)
 {
+    AboutToChange();
     layer->item_id = GetCount();
     m_layers.push_back(std::move(layer));
+    Changed();
     return m_layers.back().get();
 }
 
@@ -136,41 +157,53 @@ int CObjectLayerList::DeleteLayer(CObjectLayer* layer)
 {
     if (!Detach(layer))
         return 0;
-    GetEditorContext().modified = 1;
     Renumber();
-    GetEditorContext().InvalidateCanvasView();
-    GetEditorContext().InvalidateLayerView();
     return 1;
 }
 
 std::unique_ptr<CObjectLayer> CObjectLayerList::Detach(const CObjectLayer* layer)
 {
-    if (m_selected == layer)
-        m_selected = nullptr;
     // A drag must never go on with a layer that left the list.
     if (m_dragTarget == layer)
         m_dragTarget = nullptr;
     const int position = IndexOf(layer);
     if (position < 0)
+    {
+        if (m_selected == layer)
+            SetSelected(nullptr);
         return nullptr;
+    }
+    AboutToChange();
+    if (m_selected == layer)
+        SetSelected(nullptr);
     std::unique_ptr<CObjectLayer> taken = std::move(m_layers[static_cast<std::size_t>(position)]);
     m_layers.erase(m_layers.begin() + position);
+    Changed();
     return taken;
 }
 
 CObjectLayer* CObjectLayerList::InsertAt(int position, std::unique_ptr<CObjectLayer> layer)
 {
+    AboutToChange();
     CObjectLayer* const inserted = layer.get();
     const int at = std::clamp(position, 0, GetCount());
     m_layers.insert(m_layers.begin() + at, std::move(layer));
+    Changed();
     return inserted;
+}
+
+void CObjectLayerList::SetSelected(CObjectLayer* layer)
+{
+    if (m_selected == layer)
+        return;
+    m_selected = layer;
+    if (m_listener != nullptr)
+        m_listener->SelectionChanged();
 }
 
 void CObjectLayerList::Select(CObjectLayer* layer)
 {
-    m_selected = layer;
-    GetEditorContext().InvalidateLayerView();
-    GetEditorContext().InvalidateCanvasView();
+    SetSelected(layer);
 }
 
 void CObjectLayerList::SelectIndex(int position)
@@ -201,36 +234,45 @@ int CObjectLayerList::MoveLayer(int from, int to)
     const int count = GetCount();
     if (from >= count || to > count)
         return 0;
+    AboutToChange();
     std::unique_ptr<CObjectLayer> moving = std::move(m_layers[static_cast<std::size_t>(from)]);
     m_layers.erase(m_layers.begin() + from);
     // `to` names a gap of the list before the removal.
     const int insertAt = to > from ? to - 1 : to;
     m_layers.insert(m_layers.begin() + insertAt, std::move(moving));
-    MarkModifiedAndRepaint();
+    Changed();
     return 1;
 }
 
-std::vector<CObjectLayer*> CObjectLayerList::SortByItemId()
+std::vector<std::size_t> CObjectLayerList::SequenceOrder() const
 {
-    // Sorted as (item_id, layer) pairs, so that the sort never has to reach into the layers.
-    std::vector<std::pair<std::int32_t, CObjectLayer*>> keyed;
+    // Sorted as (item_id, position) pairs, so that the sort never has to reach into the layers.
+    std::vector<std::pair<std::int32_t, std::size_t>> keyed;
     keyed.reserve(m_layers.size());
-    for (const auto& layer : m_layers)
-    {
-        layer->z_order = static_cast<std::int32_t>(keyed.size());
-        keyed.emplace_back(layer->item_id, layer.get());
-    }
+    for (std::size_t i = 0; i < m_layers.size(); ++i)
+        keyed.emplace_back(m_layers[i]->item_id, i);
     const auto byId = [](const auto& a, const auto& b)
     {
         return a.first < b.first;
     };
     if (!std::is_sorted(keyed.begin(), keyed.end(), byId))
         std::stable_sort(keyed.begin(), keyed.end(), byId);
-    std::vector<CObjectLayer*> order;
+    std::vector<std::size_t> order;
     order.reserve(keyed.size());
-    for (const auto& [id, layer] : keyed)
+    for (const auto& entry : keyed)
+        order.push_back(entry.second);
+    return order;
+}
+
+std::vector<CObjectLayer*> CObjectLayerList::SortByItemId()
+{
+    std::vector<CObjectLayer*> order;
+    order.reserve(m_layers.size());
+    for (const std::size_t position : SequenceOrder())
     {
+        CObjectLayer* const layer = m_layers[position].get();
         layer->item_id = static_cast<std::int32_t>(order.size());
+        layer->z_order = static_cast<std::int32_t>(position);
         order.push_back(layer);
     }
     return order;
@@ -271,8 +313,7 @@ void CObjectLayerList::RenameForLanguage()
 
 int CObjectLayerList::HasFullScreenVideo() const
 {
-    const CEditorContext& context = GetEditorContext();
-    const Rect whole{0, 0, context.template_width, context.template_height};
+    const Rect whole{0, 0, m_scale.template_width, m_scale.template_height};
     return std::any_of(m_layers.begin(), m_layers.end(),
                        [&whole](const auto& layer)
                        { return layer->kind == KindVideo && layer->template_rect == whole; })

@@ -53,9 +53,26 @@ enum NudgeKey : int
     VK_DOWN = 0x28,
 };
 
+// Told of the changes of a layer list that others show: whoever owns the list listens (the
+// template document); nobody does for a list that is only read or written.
+class LayerListListener
+{
+public:
+    // Layers are about to be added, removed or reordered: gestures on them end first.
+    virtual void LayersAboutToChange() = 0;
+    // Layers were added, removed or reordered.
+    virtual void LayersChanged() = 0;
+    // The selected layer is another one.
+    virtual void SelectionChanged() = 0;
+
+protected:
+    ~LayerListListener() = default;
+};
+
 // The template's layers in drawing order, bottom first, with the selection, the drag target and
-// the dragging flag of the canvas. The list owns its layers; the selection and the drag target
-// always point at layers of the list or are none.
+// the dragging flag of the canvas, and the scale in force between the template's pixels and the
+// canvas's. The list owns its layers; the selection and the drag target always point at layers of
+// the list or are none.
 class CObjectLayerList : public CObject
 {
     DECLARE_DYNCREATE(CObjectLayerList)
@@ -67,6 +84,12 @@ public:
     ~CObjectLayerList() override;
 
     void Serialize(CArchive& archive) override;
+
+    // Who is told of changes; none: nobody. Not owned.
+    void SetListener(LayerListListener* listener) { m_listener = listener; }
+    // The conversion every layer of the list keeps its rectangles in step with.
+    const CanvasScale& Scale() const { return m_scale; }
+    void SetScale(const CanvasScale& scale) { m_scale = scale; }
 
     int GetCount() const { return static_cast<int>(m_layers.size()); }
     bool IsEmpty() const { return m_layers.empty(); }
@@ -85,8 +108,9 @@ public:
 
     // Deletes every layer and clears the selection, the drag target and the dragging flag.
     void RemoveAll();
-    // Exchanges the whole content (layers, selection, drag target, dragging flag) with `other`.
-    void Swap(CObjectLayerList& other) noexcept;
+    // Exchanges the whole content (layers, selection, drag target, dragging flag and scale) with
+    // `other`; the listeners stay.
+    void Swap(CObjectLayerList& other);
     // Inserts before the first layer with a greater z-order; equal z-orders keep reading order.
     CObjectLayer* InsertByZOrder(std::unique_ptr<CObjectLayer> layer);
     // The same list as InsertByZOrder of each layer in turn, in O(n log n) instead of O(n²).
@@ -110,6 +134,9 @@ public:
     // Layers in item_id order (equal ids in list order); item_ids and z-orders become gap-free.
     std::vector<CObjectLayer*> SortByItemId();
     void Renumber();
+    // The list positions of the layers in item_id order, equal ids in list order; nothing
+    // changes. The sequence the Sequence tab shows and the file writes.
+    std::vector<std::size_t> SequenceOrder() const;
 
     int CountKind(std::int32_t kind) const;
     std::int32_t NextNumber(std::int32_t kind) const;
@@ -135,7 +162,13 @@ private:
     Rect SnapRect(const Rect& rect, const CObjectLayer* moving) const;
     void SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
                    std::int64_t& b) const;
+    // The selection becomes `layer`; the listener hears of it when it is another one.
+    void SetSelected(CObjectLayer* layer);
+    void AboutToChange() const;
+    void Changed() const;
 
+    LayerListListener* m_listener = nullptr;
+    CanvasScale m_scale;
     CObjectLayer* m_dragTarget = nullptr;
     CObjectLayer* m_selected = nullptr;
     int m_dragging = 0;

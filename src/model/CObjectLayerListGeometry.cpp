@@ -2,10 +2,10 @@
 // rectangles and in 64-bit arithmetic, so coordinates from any file stay well defined.
 #include "CObjectLayerList.h"
 #include "ObjectKind.h"
-#include "editor/CEditorContext.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace
 {
@@ -35,28 +35,45 @@ std::int64_t RoundedOver(std::int64_t value, float factor)
     return RoundHalfUp(static_cast<double>(static_cast<float>(value) / factor));
 }
 
-// Snaps a moving edge to the first other layer, in list order, whose near or far edge lies within
-// the snap distance; `nearEdge` and `farEdge` pick that layer's edges on the axis.
-template <typename NearEdge, typename FarEdge>
-void SnapEdge(const CObjectLayerList& list, const CObjectLayer* moving, std::int64_t& edge,
-              NearEdge nearEdge, FarEdge farEdge)
+// How far the first other layer in list order, whose low or high edge on the axis lies within the
+// snap distance of one of `edges`, pulls them; 0 when none does. Moves and resizes snap alike: a
+// move offers both edges of the box, a resize the edge it drags.
+template <typename Low, typename High>
+std::int64_t SnapOffset(const CObjectLayerList& list, const CObjectLayer* moving,
+                        std::initializer_list<std::int64_t> edges, Low low, High high)
 {
     for (const auto& other : list)
     {
         if (other.get() == moving)
             continue;
         const Rect& o = other->display_rect;
-        if (IsNear(nearEdge(o) - edge))
+        for (const std::int64_t edge : edges)
         {
-            edge = nearEdge(o);
-            return;
-        }
-        if (IsNear(farEdge(o) - edge))
-        {
-            edge = farEdge(o);
-            return;
+            for (const std::int64_t distance : {low(o) - edge, high(o) - edge})
+            {
+                if (IsNear(distance))
+                    return distance;
+            }
         }
     }
+    return 0;
+}
+
+std::int64_t LeftOf(const Rect& o)
+{
+    return o.left;
+}
+std::int64_t RightOf(const Rect& o)
+{
+    return o.right;
+}
+std::int64_t TopOf(const Rect& o)
+{
+    return o.top;
+}
+std::int64_t BottomOf(const Rect& o)
+{
+    return o.bottom;
 }
 } // namespace
 
@@ -76,9 +93,7 @@ void CObjectLayerList::SelectAt(int x, int y)
     if (hit == nullptr)
     {
         m_dragTarget = nullptr;
-        m_selected = nullptr;
-        GetEditorContext().InvalidateLayerView();
-        GetEditorContext().InvalidateCanvasView();
+        SetSelected(nullptr);
         return;
     }
     // A click inside the selection keeps it, even where another layer lies above it.
@@ -131,30 +146,10 @@ int CObjectLayerList::HitTestHandle(int x, int y) const
 Rect CObjectLayerList::SnapRect(const Rect& rect, const CObjectLayer* moving) const
 {
     // One pass per axis: the first other layer in list order that comes within reach decides.
-    const auto snapAxis = [this, moving](std::int64_t low, std::int64_t high, auto otherLow,
-                                         auto otherHigh) -> std::int64_t
-    {
-        for (const auto& other : m_layers)
-        {
-            if (other.get() == moving)
-                continue;
-            const Rect& o = other->display_rect;
-            for (const std::int64_t distance :
-                 {otherLow(o) - low, otherHigh(o) - low, otherLow(o) - high, otherHigh(o) - high})
-            {
-                if (IsNear(distance))
-                    return distance;
-            }
-        }
-        return 0;
-    };
-    const std::int64_t dx = snapAxis(
-        rect.left, rect.right, [](const Rect& o) -> std::int64_t { return o.left; },
-        [](const Rect& o) -> std::int64_t { return o.right; });
+    const std::int64_t dx = SnapOffset(*this, moving, {rect.left, rect.right}, LeftOf, RightOf);
     const Rect horizontal = rect.Offset(dx, 0);
-    const std::int64_t dy = snapAxis(
-        horizontal.top, horizontal.bottom, [](const Rect& o) -> std::int64_t { return o.top; },
-        [](const Rect& o) -> std::int64_t { return o.bottom; });
+    const std::int64_t dy =
+        SnapOffset(*this, moving, {horizontal.top, horizontal.bottom}, TopOf, BottomOf);
     return horizontal.Offset(0, dy);
 }
 
@@ -163,11 +158,10 @@ std::optional<Rect> CObjectLayerList::MovedDragTargetRect(int x, int y, int last
     const CObjectLayer* const target = m_dragTarget;
     if (!IsMovable(target))
         return std::nullopt;
-    const CEditorContext& context = GetEditorContext();
     // Keep the box on the canvas without changing its size.
     return SnapRect(MovedWithin(target->display_rect, std::int64_t{x} - lastX,
-                                std::int64_t{y} - lastY, context.canvas_width,
-                                context.canvas_height),
+                                std::int64_t{y} - lastY, m_scale.canvas_width,
+                                m_scale.canvas_height),
                     target);
 }
 
@@ -176,37 +170,20 @@ void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
     const std::optional<Rect> moved = MovedDragTargetRect(x, y, lastX, lastY);
     if (!moved)
         return;
-    GetEditorContext().modified = 1;
-    m_dragTarget->SetDisplayRect(*moved, 1, 0);
+    m_dragTarget->SetDisplayRect(*moved, m_scale, 1, 0);
 }
 
 void CObjectLayerList::SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
                                  std::int64_t& b) const
 {
-    const auto leftOf = [](const Rect& o) -> std::int64_t
-    {
-        return o.left;
-    };
-    const auto rightOf = [](const Rect& o) -> std::int64_t
-    {
-        return o.right;
-    };
-    const auto topOf = [](const Rect& o) -> std::int64_t
-    {
-        return o.top;
-    };
-    const auto bottomOf = [](const Rect& o) -> std::int64_t
-    {
-        return o.bottom;
-    };
     if (MovesLeftEdge(handle))
-        SnapEdge(*this, m_selected, l, leftOf, rightOf);
+        l += SnapOffset(*this, m_selected, {l}, LeftOf, RightOf);
     else if (MovesRightEdge(handle))
-        SnapEdge(*this, m_selected, r, leftOf, rightOf);
+        r += SnapOffset(*this, m_selected, {r}, LeftOf, RightOf);
     if (MovesTopEdge(handle))
-        SnapEdge(*this, m_selected, t, topOf, bottomOf);
+        t += SnapOffset(*this, m_selected, {t}, TopOf, BottomOf);
     else if (MovesBottomEdge(handle))
-        SnapEdge(*this, m_selected, b, topOf, bottomOf);
+        b += SnapOffset(*this, m_selected, {b}, TopOf, BottomOf);
 }
 
 std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int y) const
@@ -217,9 +194,8 @@ std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int
     // Without a handle there is nothing to resize; the template stays untouched.
     if (handle < HandleTopLeft || handle > HandleLeft)
         return std::nullopt;
-    const CEditorContext& context = GetEditorContext();
-    const std::int64_t cw = context.canvas_width;
-    const std::int64_t ch = context.canvas_height;
+    const std::int64_t cw = m_scale.canvas_width;
+    const std::int64_t ch = m_scale.canvas_height;
     const std::int64_t px = std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(cw, 0));
     const std::int64_t py = std::clamp<std::int64_t>(y, 0, std::max<std::int64_t>(ch, 0));
 
@@ -344,8 +320,7 @@ void CObjectLayerList::ResizeSelected(int handle, int x, int y)
     const std::optional<Rect> resized = ResizedSelectedRect(handle, x, y);
     if (!resized)
         return;
-    GetEditorContext().modified = 1;
-    m_selected->SetDisplayRect(*resized, 0, 1);
+    m_selected->SetDisplayRect(*resized, m_scale, 0, 1);
 }
 
 std::optional<Rect> CObjectLayerList::NudgedRect(int key, int grow) const
@@ -355,7 +330,6 @@ std::optional<Rect> CObjectLayerList::NudgedRect(int key, int grow) const
         return std::nullopt;
     if (key != VK_LEFT && key != VK_UP && key != VK_RIGHT && key != VK_DOWN)
         return std::nullopt;
-    const CEditorContext& context = GetEditorContext();
     const Rect& r = selected->display_rect;
     // A move shifts both edges of the axis; growing shifts only the one the arrow points at.
     std::int64_t dl = 0, dt = 0, dr = 0, db = 0;
@@ -370,11 +344,11 @@ std::optional<Rect> CObjectLayerList::NudgedRect(int key, int grow) const
             dt = -1, db = grow != 0 ? 0 : -1;
         break;
     case VK_RIGHT:
-        if (r.right < context.canvas_width)
+        if (r.right < m_scale.canvas_width)
             dr = 1, dl = grow != 0 ? 0 : 1;
         break;
     default:
-        if (r.bottom < context.canvas_height)
+        if (r.bottom < m_scale.canvas_height)
             db = 1, dt = grow != 0 ? 0 : 1;
         break;
     }
@@ -386,10 +360,8 @@ void CObjectLayerList::Nudge(int key, int grow)
     const std::optional<Rect> moved = NudgedRect(key, grow);
     if (!moved)
         return;
-    // Also when a border stopped the change, the template counts as modified.
-    GetEditorContext().modified = 1;
     if (grow != 0)
-        m_selected->SetDisplayRect(*moved, 0, 1);
+        m_selected->SetDisplayRect(*moved, m_scale, 0, 1);
     else
-        m_selected->SetDisplayRect(*moved, 1, 0);
+        m_selected->SetDisplayRect(*moved, m_scale, 1, 0);
 }

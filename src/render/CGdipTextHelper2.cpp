@@ -90,6 +90,17 @@ void CGdipTextHelper2::DrawTextToDC(QPainter* dc, const QString& text, const Rec
     dc->restore();
 }
 
+void CGdipTextHelper2::DrawTextToDC(QPainter* dc, const QString& text, const Rect& rect,
+                                    unsigned flags, COLORREF colour, int alpha) const
+{
+    if (dc == nullptr)
+        return;
+    dc->save();
+    dc->setRenderHint(QPainter::TextAntialiasing, antialias != 0);
+    DrawTextRun(rect, text, *this, *dc, flags, colour, alpha);
+    dc->restore();
+}
+
 void CGdipTextHelper2::DrawTextToImage(QImage* image, const QString& text, const Rect& rect,
                                        unsigned flags) const
 {
@@ -108,10 +119,16 @@ void CGdipTextHelper2::DrawTextWithShadow(QPainter& graphics, const QString& tex
 void DrawTextRun(const Rect& rect, const QString& text, const CGdipTextHelper2& helper,
                  QPainter& graphics, unsigned flags)
 {
+    DrawTextRun(rect, text, helper, graphics, flags, helper.text_colour, helper.text_alpha);
+}
+
+void DrawTextRun(const Rect& rect, const QString& text, const CGdipTextHelper2& helper,
+                 QPainter& graphics, unsigned flags, COLORREF colour, int alpha)
+{
     if (text.isEmpty() || helper.GetFont() == nullptr)
         return;
     graphics.setFont(helper.FontFor(graphics.device()));
-    graphics.setPen(ToQColor(helper.text_colour, helper.text_alpha));
+    graphics.setPen(ToQColor(colour, alpha));
     const QRectF layout(rect.left, rect.top + 0.5, static_cast<qreal>(rect.Width()),
                         static_cast<qreal>(rect.Height()));
     graphics.drawText(layout, QtFlags(flags), text);

@@ -35,6 +35,10 @@ public:
     // Makes the font: "Tahoma" at `size` pixels, bold when `bold` is non-zero.
     void SetFont(float size, int bold);
     void DrawTextToDC(QPainter* dc, const QString& text, const Rect& rect, unsigned flags) const;
+    // The same in another colour and alpha than the helper's own, which stay as they are: one
+    // helper may label many things in turn.
+    void DrawTextToDC(QPainter* dc, const QString& text, const Rect& rect, unsigned flags,
+                      COLORREF colour, int alpha) const;
     void DrawTextToImage(QImage* image, const QString& text, const Rect& rect,
                          unsigned flags) const;
     // The helper's complete draw on a painter: one DrawTextRun (no effects are used).
@@ -68,6 +72,9 @@ private:
 // single line neither wrapping nor clipping, otherwise wrapping at the rectangle's width.
 void DrawTextRun(const Rect& rect, const QString& text, const CGdipTextHelper2& helper,
                  QPainter& graphics, unsigned flags);
+// The same in `colour` at `alpha`.
+void DrawTextRun(const Rect& rect, const QString& text, const CGdipTextHelper2& helper,
+                 QPainter& graphics, unsigned flags, COLORREF colour, int alpha);
 
 // Registers Wine's free Tahoma when the system has no Tahoma; true when Tahoma can be used.
 bool EnsureTahomaFont();

@@ -2,7 +2,6 @@
 
 #include "CanvasRenderer.h"
 #include "DrawPrimitives.h"
-#include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 
 #include <QPainter>
@@ -30,7 +29,7 @@ void CanvasComposer::ComposeLayers()
 {
     QPainter painter(&m_layers);
     FillRectDC(&painter, kCanvasBackground, 0, 0, m_layers.width(), m_layers.height(), 255);
-    DrawCanvasLayers(&painter, 0, std::numeric_limits<int>::max());
+    DrawCanvasLayers(&painter, m_list, m_paint, 0, std::numeric_limits<int>::max());
 }
 
 const QImage& CanvasComposer::RefreshOverlay()
@@ -39,7 +38,7 @@ const QImage& CanvasComposer::RefreshOverlay()
         return m_picture;
     m_picture = m_layers;
     QPainter painter(&m_picture);
-    DrawCanvasOverlay(&painter);
+    DrawCanvasOverlay(&painter, m_list);
     return m_picture;
 }
 
@@ -48,13 +47,12 @@ void CanvasComposer::BeginDrag(const CObjectLayer& moving)
     m_moving = &moving;
     m_movingIndex = -1;
     m_below = QImage();
-    m_movingBounds = LayerPaintBounds(moving, &m_layers);
+    m_movingBounds = LayerPaintBounds(moving, &m_layers, m_paint.label);
 }
 
 bool CanvasComposer::FindMoving()
 {
-    const CEditorContext& context = GetEditorContext();
-    m_movingIndex = context.layers ? context.layers->IndexOf(m_moving) : -1;
+    m_movingIndex = m_list.IndexOf(m_moving);
     return m_movingIndex >= 0;
 }
 
@@ -67,7 +65,7 @@ bool CanvasComposer::KeepBelow()
     m_below = QImage(m_layers.size(), QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&m_below);
     FillRectDC(&painter, kCanvasBackground, 0, 0, m_below.width(), m_below.height(), 255);
-    DrawCanvasLayers(&painter, 0, m_movingIndex);
+    DrawCanvasLayers(&painter, m_list, m_paint, 0, m_movingIndex);
     return true;
 }
 
@@ -82,8 +80,7 @@ QRect CanvasComposer::DragStep()
         Compose(m_layers.width(), m_layers.height());
         return m_picture.rect();
     }
-    const CEditorContext& context = GetEditorContext();
-    const QRect bounds = LayerPaintBounds(*m_moving, &m_layers);
+    const QRect bounds = LayerPaintBounds(*m_moving, &m_layers, m_paint.label);
     const QRect strip = (m_movingBounds | bounds) & m_layers.rect();
     m_movingBounds = bounds;
     if (!strip.isEmpty())
@@ -93,11 +90,11 @@ QRect CanvasComposer::DragStep()
         layers.setCompositionMode(QPainter::CompositionMode_Source);
         layers.drawImage(strip.topLeft(), m_below, strip);
         layers.setCompositionMode(QPainter::CompositionMode_SourceOver);
-        DrawCanvasLayers(&layers, m_movingIndex, context.layers->GetCount(), &strip);
+        DrawCanvasLayers(&layers, m_list, m_paint, m_movingIndex, m_list.GetCount(), &strip);
     }
     // The guides follow every layer but the selected one: a dragged layer that is not the
     // selection moves guides across the whole canvas.
-    if (context.layers->GetSelected() != m_moving || m_picture.size() != m_layers.size())
+    if (m_list.GetSelected() != m_moving || m_picture.size() != m_layers.size())
         return RefreshOverlay().rect();
     if (strip.isEmpty())
         return QRect();
@@ -106,7 +103,7 @@ QRect CanvasComposer::DragStep()
     shown.setCompositionMode(QPainter::CompositionMode_Source);
     shown.drawImage(strip.topLeft(), m_layers, strip);
     shown.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    DrawCanvasOverlay(&shown, &strip);
+    DrawCanvasOverlay(&shown, m_list, &strip);
     return strip;
 }
 

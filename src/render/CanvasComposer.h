@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/LayerPaint.h"
+
 #include <QImage>
 #include <QRect>
 
 class CObjectLayer;
+class CObjectLayerList;
 
 // Keeps the canvas as a picture between paints, exactly as DrawCanvas draws it, in two parts: the
 // layers, and the picture shown, which is the layers with the overlay (the selection frame and the
@@ -19,6 +22,11 @@ class CObjectLayer;
 class CanvasComposer
 {
 public:
+    explicit CanvasComposer(const CObjectLayerList& layers) : m_list(layers) {}
+
+    // How the layers are drawn from the next composition on.
+    void SetPaint(const LayerPaint& paint) { m_paint = paint; }
+
     // The whole canvas anew, `width` x `height`.
     const QImage& Compose(int width, int height);
     // The layers as they were composed last, with the overlay drawn anew.
@@ -42,6 +50,8 @@ private:
     // The picture of what lies below the dragged layer; false when that layer left the list.
     bool KeepBelow();
 
+    const CObjectLayerList& m_list;
+    LayerPaint m_paint;
     QImage m_layers;
     QImage m_picture;
     QImage m_below;

@@ -3,7 +3,6 @@
 #include "CGdipTextHelper2.h"
 #include "CMemDC.h"
 #include "DrawPrimitives.h"
-#include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 
 #include <QFontMetricsF>
@@ -120,21 +119,18 @@ QRect ToQRect(const Rect& r)
 }
 } // namespace
 
-void DrawLayerBox(CObjectLayer& layer, QPainter* dc)
+void DrawLayerBox(CObjectLayer& layer, QPainter* dc, const LayerPaint& paint)
 {
-    CEditorContext& context = GetEditorContext();
-    layer.opacity = context.layer_alpha;
+    layer.opacity = paint.opacity;
     const int alpha = AlphaOfOpacity(layer.opacity);
     const Rect& r = layer.display_rect;
     FillRectDC(dc, KindColor(layer.kind), r.left, r.top, Width(r), Height(r), alpha);
     FrameRectDC(dc, 0, r.left, r.top, Width(r), Height(r), 1.0f, alpha);
-    CGdipTextHelper2& label = *context.object_text_helper;
-    label.text_colour = 0;
-    label.text_alpha = alpha;
-    label.DrawTextToDC(dc, layer.name, r, TextSingleLine);
+    if (paint.label != nullptr)
+        paint.label->DrawTextToDC(dc, layer.name, r, TextSingleLine, 0, alpha);
 }
 
-void DrawLayerBox(const CObjectLayer& layer, QImage* thumbnail)
+void DrawLayerBox(const CObjectLayer& layer, QImage* thumbnail, const CGdipTextHelper2* label)
 {
     if (thumbnail == nullptr || thumbnail->isNull())
         return;
@@ -142,47 +138,37 @@ void DrawLayerBox(const CObjectLayer& layer, QImage* thumbnail)
     QPainter painter(thumbnail);
     FillRectDC(&painter, KindColor(layer.kind), r.left, r.top, Width(r), Height(r), 255);
     FrameRectDC(&painter, 0, r.left, r.top, Width(r), Height(r), 1.0f, 255);
-    CGdipTextHelper2& label = *GetEditorContext().object_text_helper;
-    label.text_colour = 0;
-    label.text_alpha = 255;
-    label.DrawTextToDC(&painter, layer.name, r, TextSingleLine);
+    if (label != nullptr)
+        label->DrawTextToDC(&painter, layer.name, r, TextSingleLine, 0, 255);
 }
 
-void DrawCanvas(QPainter& paintDC, int width, int height)
+void DrawCanvas(QPainter& paintDC, int width, int height, const CObjectLayerList& layers,
+                const LayerPaint& paint)
 {
     CMemDC dc(paintDC, QRect(0, 0, width, height));
     FillRectDC(&dc, kCanvasBackground, 0, 0, width, height, 255);
-    const CEditorContext& context = GetEditorContext();
-    if (!context.layers)
-        return;
-    DrawCanvasLayers(&dc, 0, context.layers->GetCount());
-    DrawCanvasOverlay(&dc);
+    DrawCanvasLayers(&dc, layers, paint, 0, layers.GetCount());
+    DrawCanvasOverlay(&dc, layers);
 }
 
-void DrawCanvasLayers(QPainter* dc, int first, int last, const QRect* area)
+void DrawCanvasLayers(QPainter* dc, const CObjectLayerList& layers, const LayerPaint& paint,
+                      int first, int last, const QRect* area)
 {
-    const CEditorContext& context = GetEditorContext();
-    if (!context.layers)
-        return;
-    const CObjectLayerList& layers = *context.layers;
     last = std::min(last, layers.GetCount());
     for (int i = std::max(first, 0); i < last; ++i)
     {
         CObjectLayer& layer = *layers.GetAt(i);
         if (layer.visible == 0)
             continue;
-        if (area != nullptr && !LayerPaintBounds(layer, dc->device()).intersects(*area))
+        if (area != nullptr &&
+            !LayerPaintBounds(layer, dc->device(), paint.label).intersects(*area))
             continue;
-        DrawLayerBox(layer, dc);
+        DrawLayerBox(layer, dc, paint);
     }
 }
 
-void DrawCanvasOverlay(QPainter* dc, const QRect* area)
+void DrawCanvasOverlay(QPainter* dc, const CObjectLayerList& layers, const QRect* area)
 {
-    const CEditorContext& context = GetEditorContext();
-    if (!context.layers)
-        return;
-    const CObjectLayerList& layers = *context.layers;
     const CObjectLayer* selected = layers.GetSelected();
     if (selected == nullptr)
         return;
@@ -190,21 +176,21 @@ void DrawCanvasOverlay(QPainter* dc, const QRect* area)
     if (selected->visible != 0)
         FrameRectDC(dc, kSelectionFrame, s.left, s.top, Width(s), Height(s), 2.0f, 255);
     if (layers.IsDragging() != 0)
-        DrawGuides(dc, layers, selected, context.canvas_width, context.canvas_height, area);
+        DrawGuides(dc, layers, selected, layers.Scale().canvas_width, layers.Scale().canvas_height,
+                   area);
 }
 
-QRect LayerPaintBounds(const CObjectLayer& layer, const QPaintDevice* device)
+QRect LayerPaintBounds(const CObjectLayer& layer, const QPaintDevice* device,
+                       const CGdipTextHelper2* label)
 {
     const Rect& r = layer.display_rect;
     QRect bounds = ToQRect(r).normalized();
-    const CEditorContext& context = GetEditorContext();
-    if (context.object_text_helper && !layer.name.isEmpty())
+    if (label != nullptr && !layer.name.isEmpty())
     {
-        const QFontMetricsF metrics(context.object_text_helper->FontFor(device),
-                                    const_cast<QPaintDevice*>(device));
-        const QRectF label(r.left, r.top, metrics.horizontalAdvance(layer.name),
-                           metrics.height() + 1.0);
-        bounds |= label.toAlignedRect();
+        const QFontMetricsF metrics(label->FontFor(device), const_cast<QPaintDevice*>(device));
+        const QRectF text(r.left, r.top, metrics.horizontalAdvance(layer.name),
+                          metrics.height() + 1.0);
+        bounds |= text.toAlignedRect();
     }
     return bounds.adjusted(-kPaintMargin, -kPaintMargin, kPaintMargin, kPaintMargin);
 }

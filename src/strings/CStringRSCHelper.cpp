@@ -1,7 +1,7 @@
 #include "CStringRSCHelper.h"
 
+#include "LanguageCode.h"
 #include "StringTables.h"
-#include "editor/Settings.h"
 
 namespace
 {
@@ -47,7 +47,7 @@ QString TextAt(const char16_t* const* table, const char16_t* const* english, int
 }
 } // namespace
 
-CStringRSCHelper::CStringRSCHelper() : m_language(ReadLanguageSetting()) {}
+CStringRSCHelper::CStringRSCHelper() = default;
 
 QString CStringRSCHelper::GetString(int id) const
 {

@@ -19,7 +19,7 @@ public:
     void SetLanguage(std::int32_t code) { m_language = code; }
 
 private:
-    // Starts in the stored language.
+    // Starts in English (no language chosen); the program sets the stored language at start-up.
     CStringRSCHelper();
 
     std::int32_t m_language = 0;

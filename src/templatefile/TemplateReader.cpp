@@ -1,10 +1,10 @@
 #include "CXmlParser.h"
 #include "TemplateFile.h"
 #include "XmlText.h"
-#include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "model/CTemplateObject.h"
 #include "model/DecimalText.h"
+#include "model/TemplateHeader.h"
 
 #include <algorithm>
 #include <limits>
@@ -73,16 +73,16 @@ struct Header
     }
 };
 
-Header HeaderOf(const CEditorContext& context)
+Header HeaderOf(const TemplateHeader& current)
 {
-    return Header{context.template_type,  context.template_group, context.template_orientation,
-                  context.template_title, context.template_width, context.template_height};
+    return Header{current.template_type,  current.template_group, current.template_orientation,
+                  current.template_title, current.template_width, current.template_height};
 }
 
 // Every template element must leave a size a canvas can show; checked before anything changes.
-bool HeadersAreSane(CXmlElement& root, const CEditorContext& context)
+bool HeadersAreSane(CXmlElement& root, const TemplateHeader& current)
 {
-    Header header = HeaderOf(context);
+    Header header = HeaderOf(current);
     for (CXmlElement* child = root.FirstChild(); child != nullptr; child = root.NextChild())
     {
         if (child->name != u"template")
@@ -94,17 +94,17 @@ bool HeadersAreSane(CXmlElement& root, const CEditorContext& context)
     return true;
 }
 
-void ApplyHeader(CXmlElement& templ, CEditorContext& context)
+void ApplyHeader(CXmlElement& templ, TemplateHeader& current, QSize screen)
 {
-    Header header = HeaderOf(context);
+    Header header = HeaderOf(current);
     header.Read(templ);
-    context.template_type = header.type;
-    context.template_group = header.group;
-    context.template_orientation = header.orientation;
-    context.template_title = header.title;
-    context.template_width = header.width;
-    context.template_height = header.height;
-    context.ComputeCanvasSize();
+    current.template_type = header.type;
+    current.template_group = header.group;
+    current.template_orientation = header.orientation;
+    current.template_title = header.title;
+    current.template_width = header.width;
+    current.template_height = header.height;
+    current.ComputeCanvasSize(screen);
 }
 
 std::int32_t AspectIndexOf(std::int32_t width, std::int32_t height)
@@ -144,7 +144,7 @@ std::int32_t KindOf(QStringView itemType, std::int32_t fullImage, std::int32_t t
 }
 
 // An Image or Text object from a sub item; none for any other type.
-std::unique_ptr<CBaseObject> ReadSubItem(CXmlElement& subItem)
+std::unique_ptr<CBaseObject> ReadSubItem(CXmlElement& subItem, const CanvasScale& scale)
 {
     QStringView type;
     std::int32_t x = 0, y = 0, width = 0, height = 0;
@@ -172,12 +172,12 @@ std::unique_ptr<CBaseObject> ReadSubItem(CXmlElement& subItem)
         object = std::make_unique<CTemplateTextObject>();
     else
         return nullptr;
-    object->SetTemplateRect(RectOf(x, y, width, height));
+    object->SetTemplateRect(RectOf(x, y, width, height), scale);
     object->SetRotation(rotation);
     return object;
 }
 
-std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item)
+std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item, const CanvasScale& scale)
 {
     auto layer = std::make_unique<CObjectLayer>();
     QStringView itemType;
@@ -223,7 +223,7 @@ std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item)
         }
         else if (name == u"sub_item")
         {
-            if (std::unique_ptr<CBaseObject> object = ReadSubItem(*child))
+            if (std::unique_ptr<CBaseObject> object = ReadSubItem(*child, scale))
                 objects.push_back(std::move(object));
         }
         else
@@ -237,7 +237,7 @@ std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item)
     }
     layer->kind = KindOf(itemType, layer->full_image, layer->texture_fade, imageOnly);
     layer->fill_colour = 0x00FFFFFF;
-    layer->SetTemplateRect(RectOf(x, y, width, height), 0);
+    layer->SetTemplateRect(RectOf(x, y, width, height), scale, 0);
     if (layer->kind == KindVideo)
         layer->aspect_index = AspectIndexOf(width, height);
     if (layer->kind == KindImageText)
@@ -245,7 +245,7 @@ std::unique_ptr<CObjectLayer> ReadItem(CXmlElement& item)
         for (auto& object : objects)
             layer->AddObject(std::move(object));
         if (layer->objects->IsEmpty())
-            layer->AddDefaultObjects();
+            layer->AddDefaultObjects(scale);
     }
     return layer;
 }
@@ -278,7 +278,7 @@ private:
 };
 } // namespace
 
-std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes)
+std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes, const CanvasScale& scale)
 {
     CXmlParser parser;
     if (LoadXmlBytes(parser, QByteArrayLiteral("<Panelora>") + bytes + "</Panelora>") == 0)
@@ -287,31 +287,31 @@ std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes)
     for (CXmlElement* child = root.FirstChild(); child != nullptr; child = root.NextChild())
     {
         if (child->name == u"item")
-            return ReadItem(*child);
+            return ReadItem(*child, scale);
     }
     return nullptr;
 }
 
-bool ReadTemplateDocument(CXmlParser& parser)
+bool ReadTemplateDocument(CXmlParser& parser, TemplateHeader& header, CObjectLayerList& list,
+                          QSize screen)
 {
     CXmlElement& root = parser.Root();
     if (root.name != u"Panelora")
         return false;
-    CEditorContext& context = GetEditorContext();
-    if (!HeadersAreSane(root, context))
+    if (!HeadersAreSane(root, header))
         return false;
 
-    LayerNumbers numbers(*context.layers);
+    LayerNumbers numbers(list);
     std::vector<std::unique_ptr<CObjectLayer>> layers;
     for (CXmlElement* child = root.FirstChild(); child != nullptr; child = root.NextChild())
     {
         if (child->name == u"template")
         {
-            ApplyHeader(*child, context);
+            ApplyHeader(*child, header, screen);
         }
         else if (child->name == u"item")
         {
-            std::unique_ptr<CObjectLayer> layer = ReadItem(*child);
+            std::unique_ptr<CObjectLayer> layer = ReadItem(*child, header.Scale());
             const std::int32_t number = numbers.Next(layer->kind);
             layer->name = MakeLayerName(layer->kind, number);
             numbers.Note(layer->kind, number);
@@ -320,29 +320,23 @@ bool ReadTemplateDocument(CXmlParser& parser)
     }
     // A layer read before a header was converted with the canvas of the size before it: every
     // layer read takes the canvas of the file's final size.
+    const CanvasScale scale = header.Scale();
     for (const auto& layer : layers)
     {
-        layer->SetTemplateRect(layer->template_rect, 0);
+        layer->SetTemplateRect(layer->template_rect, scale, 0);
         for (const auto& object : *layer->objects)
-            object->SetTemplateRect(object->GetTemplateRect());
+            object->SetTemplateRect(object->GetTemplateRect(), scale);
     }
-    context.layers->InsertAllByZOrder(std::move(layers));
+    list.SetScale(scale);
+    list.InsertAllByZOrder(std::move(layers));
     return true;
 }
 
-bool OpenTemplateFile(const QString& path)
-{
-    CEditorContext& context = GetEditorContext();
-    context.layers->RemoveAll();
-    // Each file reads as if it were the first: nothing of the one before stays in the header.
-    context.ResetTemplateHeader();
-    return ReadTemplateFile(path);
-}
-
-bool ReadTemplateFile(const QString& path)
+bool ReadTemplateFile(const QString& path, TemplateHeader& header, CObjectLayerList& layers,
+                      QSize screen)
 {
     CXmlParser parser;
     if (LoadXmlFile(parser, path) == 0)
         return false;
-    return ReadTemplateDocument(parser);
+    return ReadTemplateDocument(parser, header, layers, screen);
 }

@@ -1,9 +1,8 @@
 #include "TemplateThumbnail.h"
 
 #include "TemplateFile.h"
-#include "editor/CEditorContext.h"
-#include "editor/DataFolders.h"
 #include "model/CObjectLayerList.h"
+#include "model/TemplateHeader.h"
 #include "render/CanvasRenderer.h"
 
 #include <QBuffer>
@@ -15,11 +14,6 @@ QString FileTitleOfPath(const QString& path)
     const QString name = path.mid(path.lastIndexOf(u'/') + 1);
     const qsizetype dot = name.lastIndexOf(u'.');
     return dot < 0 ? name : name.left(dot);
-}
-
-QString ThumbnailPathOf(const QString& templatePath)
-{
-    return ThumbnailPathOf(templatePath, GetTemplateThumbnailFolder());
 }
 
 QString ThumbnailPathOf(const QString& templatePath, const QString& thumbnailFolder)
@@ -36,22 +30,29 @@ QSize ThumbnailSize(int canvasWidth, int canvasHeight)
     return QSize(static_cast<int>(std::int64_t{canvasWidth} * 270 / canvasHeight), 270);
 }
 
-QImage RenderTemplateThumbnail(const CObjectLayerList& layers)
+QByteArray FindImageWriterFormat(const QByteArray& mimeType)
 {
-    const CEditorContext& context = GetEditorContext();
-    const QSize size = ThumbnailSize(context.canvas_width, context.canvas_height);
+    if (!QImageWriter::supportedMimeTypes().contains(mimeType))
+        return QByteArray();
+    const QList<QByteArray> formats = QImageWriter::imageFormatsForMimeType(mimeType);
+    return formats.isEmpty() ? QByteArray() : formats.first();
+}
+
+QImage RenderTemplateThumbnail(const CObjectLayerList& layers, const CGdipTextHelper2* label)
+{
+    const CanvasScale& scale = layers.Scale();
+    const QSize size = ThumbnailSize(scale.canvas_width, scale.canvas_height);
     if (size.isEmpty())
         return QImage();
-    QImage surface(context.canvas_width, context.canvas_height, QImage::Format_ARGB32);
+    QImage surface(scale.canvas_width, scale.canvas_height, QImage::Format_ARGB32);
     surface.fill(Qt::transparent);
     for (const auto& layer : layers)
-        DrawLayerBox(*layer, &surface);
+        DrawLayerBox(*layer, &surface, label);
     return surface.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-bool SaveThumbnailImage(const QImage& thumbnail, const QString& path)
+bool SaveThumbnailImage(const QImage& thumbnail, const QString& path, const QByteArray& format)
 {
-    const QByteArray& format = GetEditorContext().image_encoder;
     if (thumbnail.isNull() || format.isEmpty() || path.isEmpty())
         return false;
     // Encoded in memory first, so that a failed write never leaves half a picture behind.
@@ -69,15 +70,18 @@ bool SaveThumbnailImage(const QImage& thumbnail, const QString& path)
     return file.commit();
 }
 
-bool MakeTemplateThumbnail(const CObjectLayerList& layers, const QString& templatePath)
+bool MakeTemplateThumbnail(const CObjectLayerList& layers, const QString& templatePath,
+                           const ThumbnailSettings& settings)
 {
     if (FileTitleOfPath(templatePath).isEmpty())
         return false;
-    return SaveThumbnailImage(RenderTemplateThumbnail(layers), ThumbnailPathOf(templatePath));
+    return SaveThumbnailImage(RenderTemplateThumbnail(layers, settings.label),
+                              ThumbnailPathOf(templatePath, settings.folder), settings.format);
 }
 
-bool SaveTemplateWithThumbnail(const CObjectLayerList& layers, const QString& path)
+bool SaveTemplateWithThumbnail(const TemplateHeader& header, const CObjectLayerList& layers,
+                               const QString& path, const ThumbnailSettings& settings)
 {
-    MakeTemplateThumbnail(layers, path);
-    return WriteTemplateFile(path);
+    MakeTemplateThumbnail(layers, path, settings);
+    return WriteTemplateFile(path, header, layers);
 }

@@ -1,33 +1,50 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
 #include <QString>
 
+class CGdipTextHelper2;
 class CObjectLayerList;
+struct TemplateHeader;
+
+// How thumbnails are made and where they go: the template thumbnail folder, the image writer's
+// format (none: thumbnails are not written) and the helper that labels the layers.
+struct ThumbnailSettings
+{
+    QString folder;
+    QByteArray format;
+    const CGdipTextHelper2* label = nullptr;
+};
+
+// The format of the image writer whose MIME type is exactly `mimeType`; empty when there is none.
+QByteArray FindImageWriterFormat(const QByteArray& mimeType);
 
 // The file name of a path without its folder and without the text from its last "." on.
 QString FileTitleOfPath(const QString& path);
 
-// The thumbnail of a template file: the template thumbnail folder + its file title + ".png".
-QString ThumbnailPathOf(const QString& templatePath);
-// The same in a thumbnail folder the caller already has.
+// The thumbnail of a template file: the thumbnail folder + its file title + ".png".
 QString ThumbnailPathOf(const QString& templatePath, const QString& thumbnailFolder);
 
 // The thumbnail's size for a canvas: 480 wide for a landscape canvas, otherwise 270 high.
 QSize ThumbnailSize(int canvasWidth, int canvasHeight);
 
-// Every layer (visible or not) as an opaque box on a transparent canvas-size surface, smoothly
-// scaled down to the thumbnail size; a null picture when that size is empty.
-QImage RenderTemplateThumbnail(const CObjectLayerList& layers);
+// Every layer (visible or not) as an opaque box on a transparent surface of the list's canvas
+// size, labelled by `label`, smoothly scaled down to the thumbnail size; a null picture when that
+// size is empty.
+QImage RenderTemplateThumbnail(const CObjectLayerList& layers, const CGdipTextHelper2* label);
 
-// Writes a thumbnail picture with the editor's image writer, replacing an existing file only once
+// Writes a thumbnail picture in the image writer's `format`, replacing an existing file only once
 // the new one is complete; false (and the old file untouched) on any failure.
-bool SaveThumbnailImage(const QImage& thumbnail, const QString& path);
+bool SaveThumbnailImage(const QImage& thumbnail, const QString& path, const QByteArray& format);
 
-// The thumbnail of the template saved at `templatePath`, into the template thumbnail folder.
-bool MakeTemplateThumbnail(const CObjectLayerList& layers, const QString& templatePath);
+// The thumbnail of the template saved at `templatePath`, into the settings' folder.
+bool MakeTemplateThumbnail(const CObjectLayerList& layers, const QString& templatePath,
+                           const ThumbnailSettings& settings);
 
-// Save's writing step: the thumbnail, then the template file. True when the template file was
-// written; a thumbnail that could not be made does not fail the save.
-bool SaveTemplateWithThumbnail(const CObjectLayerList& layers, const QString& path);
+// Save's writing step for a template (its header and layers): the thumbnail, then the template
+// file. True when the template file was written; a thumbnail that could not be made does not fail
+// the save.
+bool SaveTemplateWithThumbnail(const TemplateHeader& header, const CObjectLayerList& layers,
+                               const QString& path, const ThumbnailSettings& settings);

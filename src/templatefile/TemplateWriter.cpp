@@ -1,8 +1,8 @@
 #include "TemplateFile.h"
 #include "XmlText.h"
-#include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "model/ObjectKind.h"
+#include "model/TemplateHeader.h"
 
 #include <QSaveFile>
 
@@ -142,11 +142,13 @@ std::int32_t WholeDegrees(float degrees)
     return TruncateToInt32(static_cast<double>(degrees));
 }
 
-void WriteItem(TemplateText& out, const CObjectLayer& layer)
+// The item of a layer with the two numbers it is written with.
+void WriteItem(TemplateText& out, const CObjectLayer& layer, std::int32_t itemId,
+               std::int32_t zOrder)
 {
     const Rect& r = layer.template_rect;
     out << "\t<item>\r\n";
-    out.Element(2, "item_id", layer.item_id);
+    out.Element(2, "item_id", itemId);
     out.Element(2, "item_type", ItemTypeWord(layer.kind));
     out << "\t\t<rect>\r\n";
     out.Element(3, "x", r.left);
@@ -155,7 +157,7 @@ void WriteItem(TemplateText& out, const CObjectLayer& layer)
     out.Element(3, "height", SaturateToInt32(r.Height()));
     out.Element(3, "rotate", OneDecimal{layer.rotation});
     out << "\t\t</rect>\r\n";
-    out.Element(2, "z-order", layer.z_order);
+    out.Element(2, "z-order", zOrder);
     const std::pair<std::string_view, std::int32_t> flags[] = {
         {"not_editable", layer.not_editable},   {"text_multiline", layer.text_multiline},
         {"is_background", layer.is_background}, {"inner_item_id", layer.inner_item_id},
@@ -200,28 +202,31 @@ QString KindToSubItemType(std::int32_t kind)
 
 namespace
 {
-// The current template, in file order, into `out`.
-void WriteTemplate(TemplateText& out, const std::vector<CObjectLayer*>& order, int videos)
+// The template, its items in item_id order, into `out`. The items are numbered as the file keeps
+// them (item_ids along that order, z-orders along the list), without touching the layers.
+void WriteTemplate(TemplateText& out, const TemplateHeader& header, const CObjectLayerList& layers)
 {
-    const CEditorContext& context = GetEditorContext();
-    QString title = EscapeXmlText(context.template_title);
+    const std::vector<std::size_t> order = layers.SequenceOrder();
+    const std::int32_t count = static_cast<std::int32_t>(order.size());
+    QString title = EscapeXmlText(header.template_title);
     if (title.isEmpty())
         title = QStringLiteral("New Template");
     out << "\xEF\xBB\xBF"
         << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
         << "<Panelora>\r\n"
         << "\t<template>\r\n";
-    out.Element(2, "template_type", context.template_type);
-    out.Element(2, "template_group", context.template_group);
-    out.Element(2, "template_itemcnt", static_cast<std::int32_t>(order.size()));
-    out.Element(2, "template_orientation", context.template_orientation);
-    out.Element(2, "template_steps", static_cast<std::int32_t>(order.size()) - videos);
+    out.Element(2, "template_type", header.template_type);
+    out.Element(2, "template_group", header.template_group);
+    out.Element(2, "template_itemcnt", count);
+    out.Element(2, "template_orientation", header.template_orientation);
+    out.Element(2, "template_steps", count - layers.CountKind(KindVideo));
     out.Element(2, "template_title", title);
-    out.Element(2, "template_width", context.template_width);
-    out.Element(2, "template_height", context.template_height);
+    out.Element(2, "template_width", header.template_width);
+    out.Element(2, "template_height", header.template_height);
     out << "\t</template>\r\n\r\n";
-    for (const CObjectLayer* layer : order)
-        WriteItem(out, *layer);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        WriteItem(out, *layers.GetAt(static_cast<int>(order[i])), static_cast<std::int32_t>(i),
+                  static_cast<std::int32_t>(order[i]));
     out << "</Panelora>";
 }
 } // namespace
@@ -229,26 +234,23 @@ void WriteTemplate(TemplateText& out, const std::vector<CObjectLayer*>& order, i
 QByteArray FormatLayerItem(const CObjectLayer& layer)
 {
     TemplateText out(nullptr, 1024);
-    WriteItem(out, layer);
+    WriteItem(out, layer, layer.item_id, layer.z_order);
     return out.Take();
 }
 
-QByteArray FormatTemplateFile()
+QByteArray FormatTemplateFile(const TemplateHeader& header, const CObjectLayerList& layers)
 {
-    CObjectLayerList& layers = *GetEditorContext().layers;
-    const std::vector<CObjectLayer*> order = layers.SortByItemId();
     // Items take about 300 bytes, an Image+Text item with its objects about 900.
-    TemplateText out(nullptr, 1024 + static_cast<qsizetype>(order.size()) * 400);
-    WriteTemplate(out, order, layers.CountKind(KindVideo));
+    TemplateText out(nullptr, 1024 + static_cast<qsizetype>(layers.GetCount()) * 400);
+    WriteTemplate(out, header, layers);
     return out.Take();
 }
 
-bool WriteTemplateFile(const QString& path)
+bool WriteTemplateFile(const QString& path, const TemplateHeader& header,
+                       const CObjectLayerList& layers)
 {
     if (path.isEmpty())
         return false;
-    CObjectLayerList& layers = *GetEditorContext().layers;
-    const std::vector<CObjectLayer*> order = layers.SortByItemId();
     // The old file is replaced only by a complete new one. Unbuffered, a short write (a full disk)
     // shows in write's count; a buffered one can go unreported. Not committed, the temporary file
     // goes with `file`.
@@ -256,6 +258,6 @@ bool WriteTemplateFile(const QString& path)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     TemplateText out(&file, 0);
-    WriteTemplate(out, order, layers.CountKind(KindVideo));
+    WriteTemplate(out, header, layers);
     return out.Finish() && file.commit();
 }

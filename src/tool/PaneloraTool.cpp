@@ -1,10 +1,10 @@
 #include "PaneloraTool.h"
 
 #include "TemplateJson.h"
-#include "editor/CEditorContext.h"
-#include "editor/ScreenSize.h"
+#include "document/TemplateDocument.h"
 #include "editor/Settings.h"
 #include "model/CObjectLayerList.h"
+#include "render/CGdipTextHelper2.h"
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/CXmlParser.h"
 #include "templatefile/FilePath.h"
@@ -14,96 +14,138 @@
 #include <QCommandLineParser>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace
 {
 const char kFailedToOpen[] = "Failed to open Template.";
+
+// What every file's work shares, read only: the screen behind the canvas and the thumbnails'
+// image format.
+struct ToolSettings
+{
+    QSize screen;
+    QByteArray imageFormat;
+};
+
+// What one file's work printed and how it ended.
+struct FileResult
+{
+    int code = ToolSuccess;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The lines a result carries; a path in a line is written with its own bytes.
+void Say(QByteArray& to, const QString& line)
+{
+    to += FilePathToBytes(line + u'\n');
+}
+
+void Say(QIODevice& device, const QString& line)
+{
+    QByteArray bytes;
+    Say(bytes, line);
+    device.write(bytes);
+}
+
+// One unit of work on one file (or one input and its output), with a template document of its
+// own.
+using FileWork = std::function<FileResult(const QStringList& files, const ToolSettings& settings)>;
 
 struct Command
 {
     const char* synopsis;
     int minimumFiles;
     int maximumFiles; // -1: any number
-    std::function<int(const QStringList& files, QIODevice& out, QIODevice& err)> run;
+    // How many of the files one unit of work takes: 1 (each file), 2 (each input and output).
+    int filesPerWork;
+    FileWork work;
 };
 
-void Say(QIODevice& device, const QString& line)
+bool OpenOrComplain(TemplateDocument& document, const QString& path, FileResult& result)
 {
-    // A path in the line is written with its own bytes.
-    device.write(FilePathToBytes(line + u'\n'));
+    if (OpenTemplateFile(document, path))
+        return true;
+    Say(result.err, path + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
+    result.code = ToolFileFailed;
+    return false;
 }
 
-int OpenOrComplain(const QString& path, QIODevice& err)
+FileResult Info(const QStringList& files, const ToolSettings& settings)
 {
-    if (OpenTemplateFile(path))
-        return ToolSuccess;
-    Say(err, path + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
-    return ToolFileFailed;
+    FileResult result;
+    TemplateDocument document(settings.screen);
+    if (OpenOrComplain(document, files[0], result))
+        result.out = QJsonDocument(TemplateToJson(document)).toJson(QJsonDocument::Indented);
+    return result;
 }
 
-int RunInfo(const QStringList& files, QIODevice& out, QIODevice& err)
+FileResult Normalize(const QStringList& files, const ToolSettings& settings)
 {
-    if (const int failed = OpenOrComplain(files[0], err))
-        return failed;
-    out.write(QJsonDocument(TemplateToJson()).toJson(QJsonDocument::Indented));
-    return ToolSuccess;
-}
-
-int RunNormalize(const QStringList& files, QIODevice&, QIODevice& err)
-{
-    if (const int failed = OpenOrComplain(files[0], err))
-        return failed;
-    if (!WriteTemplateFile(files[1]))
+    FileResult result;
+    TemplateDocument document(settings.screen);
+    if (!OpenOrComplain(document, files[0], result))
+        return result;
+    if (!WriteTemplateFile(files[1], document, *document.layers))
     {
-        Say(err, files[1] + QStringLiteral(": could not be written."));
-        return ToolFileFailed;
+        Say(result.err, files[1] + QStringLiteral(": could not be written."));
+        result.code = ToolFileFailed;
     }
-    return ToolSuccess;
+    return result;
 }
 
-int RunXml(const QStringList& files, QIODevice& out, QIODevice& err)
+FileResult Xml(const QStringList& files, const ToolSettings&)
 {
+    FileResult result;
     CXmlParser parser;
     if (LoadXmlFile(parser, files[0]) == 0)
     {
-        Say(err, files[0] + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
-        return ToolFileFailed;
+        Say(result.err, files[0] + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
+        result.code = ToolFileFailed;
+        return result;
     }
-    out.write(XmlTreeToJson(parser.Root()));
-    return ToolSuccess;
+    result.out = XmlTreeToJson(parser.Root());
+    return result;
 }
 
-int RunThumbnail(const QStringList& files, QIODevice&, QIODevice& err)
+FileResult Thumbnail(const QStringList& files, const ToolSettings& settings)
 {
-    if (const int failed = OpenOrComplain(files[0], err))
-        return failed;
-    if (!SaveThumbnailImage(RenderTemplateThumbnail(*GetEditorContext().layers), files[1]))
+    FileResult result;
+    TemplateDocument document(settings.screen);
+    if (!OpenOrComplain(document, files[0], result))
+        return result;
+    // A label helper of this work's own: helpers keep the font they last sized.
+    CGdipTextHelper2 label;
+    label.SetFont(16.0f, 0);
+    if (!SaveThumbnailImage(RenderTemplateThumbnail(*document.layers, &label), files[1],
+                            settings.imageFormat))
     {
-        Say(err, files[1] + QStringLiteral(": could not be written."));
-        return ToolFileFailed;
+        Say(result.err, files[1] + QStringLiteral(": could not be written."));
+        result.code = ToolFileFailed;
     }
-    return ToolSuccess;
+    return result;
 }
 
-int RunCheck(const QStringList& files, QIODevice& out, QIODevice&)
+FileResult Check(const QStringList& files, const ToolSettings& settings)
 {
-    int result = ToolSuccess;
-    for (const QString& file : files)
+    FileResult result;
+    TemplateDocument document(settings.screen);
+    if (OpenTemplateFile(document, files[0]))
     {
-        if (OpenTemplateFile(file))
-        {
-            Say(out, QStringLiteral("%1: ok, %2 layers")
-                         .arg(file)
-                         .arg(GetEditorContext().layers->GetCount()));
-        }
-        else
-        {
-            Say(out, file + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
-            result = ToolFileFailed;
-        }
+        Say(result.out,
+            QStringLiteral("%1: ok, %2 layers").arg(files[0]).arg(document.layers->GetCount()));
+    }
+    else
+    {
+        Say(result.out, files[0] + QStringLiteral(": ") + QLatin1String(kFailedToOpen));
+        result.code = ToolFileFailed;
     }
     return result;
 }
@@ -111,13 +153,49 @@ int RunCheck(const QStringList& files, QIODevice& out, QIODevice&)
 const std::map<QString, Command>& Commands()
 {
     static const std::map<QString, Command> commands{
-        {QStringLiteral("info"), {"info FILE", 1, 1, RunInfo}},
-        {QStringLiteral("normalize"), {"normalize IN OUT", 2, 2, RunNormalize}},
-        {QStringLiteral("xml"), {"xml FILE", 1, 1, RunXml}},
-        {QStringLiteral("check"), {"check FILE...", 1, -1, RunCheck}},
-        {QStringLiteral("thumbnail"), {"thumbnail IN OUT.png", 2, 2, RunThumbnail}},
+        {QStringLiteral("info"), {"info FILE...", 1, -1, 1, Info}},
+        {QStringLiteral("normalize"), {"normalize IN OUT [IN OUT]...", 2, -1, 2, Normalize}},
+        {QStringLiteral("xml"), {"xml FILE", 1, 1, 1, Xml}},
+        {QStringLiteral("check"), {"check FILE...", 1, -1, 1, Check}},
+        {QStringLiteral("thumbnail"),
+         {"thumbnail IN OUT.png [IN OUT.png]...", 2, -1, 2, Thumbnail}},
     };
     return commands;
+}
+
+// Every unit of work of a command on up to `jobs` threads, each with its own documents; the
+// results are printed in the order of the files, as one by one would print them.
+int RunAll(const Command& command, const QStringList& files, const ToolSettings& settings, int jobs,
+           QIODevice& out, QIODevice& err)
+{
+    const qsizetype units = files.size() / command.filesPerWork;
+    std::vector<FileResult> results(static_cast<std::size_t>(units));
+    const auto runUnit = [&](qsizetype unit)
+    {
+        results[static_cast<std::size_t>(unit)] =
+            command.work(files.mid(unit * command.filesPerWork, command.filesPerWork), settings);
+    };
+    if (jobs <= 1 || units <= 1)
+    {
+        for (qsizetype unit = 0; unit < units; ++unit)
+            runUnit(unit);
+    }
+    else
+    {
+        QThreadPool pool;
+        pool.setMaxThreadCount(jobs);
+        for (qsizetype unit = 0; unit < units; ++unit)
+            pool.start([&runUnit, unit] { runUnit(unit); });
+        pool.waitForDone();
+    }
+    int code = ToolSuccess;
+    for (const FileResult& result : results)
+    {
+        out.write(result.out);
+        err.write(result.err);
+        code = std::max(code, result.code);
+    }
+    return code;
 }
 
 QString CommandSummary()
@@ -151,8 +229,13 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
         QStringLiteral("Language of layer names: 100 Korean, 101 English, 103 Japanese, 104 "
                        "Chinese menu choice (default: the editor's stored language)."),
         QStringLiteral("CODE"));
+    const QCommandLineOption jobsOption(
+        QStringLiteral("jobs"),
+        QStringLiteral("Files worked on at once (default: one per core); the output is the same."),
+        QStringLiteral("N"));
     parser.addOption(screenOption);
     parser.addOption(languageOption);
+    parser.addOption(jobsOption);
     parser.addPositionalArgument(QStringLiteral("command"), CommandSummary(),
                                  QStringLiteral("COMMAND [FILE...]"));
 
@@ -168,7 +251,20 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
     const QRegularExpressionMatch size = sizePattern.match(parser.value(screenOption));
     if (!size.hasMatch())
         return UsageError(err, QStringLiteral("--screen takes a size such as 1920x1080."));
-    SetScreenSizeOverride(QSize(size.captured(1).toInt(), size.captured(2).toInt()));
+    ToolSettings settings;
+    settings.screen = QSize(size.captured(1).toInt(), size.captured(2).toInt());
+    settings.imageFormat = FindImageWriterFormat("image/png");
+    if (settings.imageFormat.isEmpty())
+        settings.imageFormat = FindImageWriterFormat("image/bmp");
+
+    int jobs = QThread::idealThreadCount();
+    if (parser.isSet(jobsOption))
+    {
+        bool number = false;
+        jobs = parser.value(jobsOption).toInt(&number);
+        if (!number || jobs < 1 || jobs > 1024)
+            return UsageError(err, QStringLiteral("--jobs takes a number from 1 to 1024."));
+    }
 
     std::int32_t language = ReadLanguageSetting();
     if (parser.isSet(languageOption))
@@ -179,8 +275,8 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
         language = code.toInt();
     }
     CStringRSCHelper::Instance().SetLanguage(language);
-    GetEditorContext().language = language;
-    GetEditorContext().ComputeCanvasSize();
+    // Fonts are registered once, here, before any work draws.
+    EnsureTahomaFont();
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty())
@@ -191,8 +287,10 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
         return UsageError(err, QStringLiteral("unknown command '%1'.").arg(name));
     const Command& command = found->second;
     const int count = static_cast<int>(positional.size());
-    if (count < command.minimumFiles || (command.maximumFiles >= 0 && count > command.maximumFiles))
+    if (count < command.minimumFiles ||
+        (command.maximumFiles >= 0 && count > command.maximumFiles) ||
+        count % command.filesPerWork != 0)
         return UsageError(err, QStringLiteral("usage: panelora-tool ") +
                                    QLatin1String(command.synopsis));
-    return command.run(positional, out, err);
+    return RunAll(command, positional, settings, jobs, out, err);
 }

@@ -1,6 +1,6 @@
 #include "TemplateJson.h"
 
-#include "editor/CEditorContext.h"
+#include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 #include "templatefile/CXmlElement.h"
 
@@ -97,24 +97,23 @@ void AppendJsonString(QByteArray& out, QStringView text)
 }
 } // namespace
 
-QJsonObject TemplateToJson()
+QJsonObject TemplateToJson(const TemplateDocument& document)
 {
-    const CEditorContext& context = GetEditorContext();
     QJsonArray layers;
-    for (const auto& layer : *context.layers)
+    for (const auto& layer : *document.layers)
         layers.append(LayerToJson(*layer));
     return QJsonObject{
         {QStringLiteral("template"),
          QJsonObject{
-             {QStringLiteral("type"), context.template_type},
-             {QStringLiteral("group"), context.template_group},
-             {QStringLiteral("title"), context.template_title},
-             {QStringLiteral("orientation"), context.template_orientation},
-             {QStringLiteral("width"), context.template_width},
-             {QStringLiteral("height"), context.template_height},
+             {QStringLiteral("type"), document.template_type},
+             {QStringLiteral("group"), document.template_group},
+             {QStringLiteral("title"), document.template_title},
+             {QStringLiteral("orientation"), document.template_orientation},
+             {QStringLiteral("width"), document.template_width},
+             {QStringLiteral("height"), document.template_height},
          }},
-        {QStringLiteral("canvas"), QJsonObject{{QStringLiteral("width"), context.canvas_width},
-                                               {QStringLiteral("height"), context.canvas_height}}},
+        {QStringLiteral("canvas"), QJsonObject{{QStringLiteral("width"), document.canvas_width},
+                                               {QStringLiteral("height"), document.canvas_height}}},
         {QStringLiteral("layers"), layers},
     };
 }

@@ -1,6 +1,5 @@
 // panelora-tool: Panelora templates from the command line.
 #include "PaneloraTool.h"
-#include "editor/CEditorContext.h"
 #include "templatefile/FilePath.h"
 
 #include <QFile>
@@ -25,7 +24,5 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << FilePathFromBytes(QByteArray(argv[i]));
-    const int code = RunPaneloraTool(arguments, out, err);
-    DestroyEditorContext();
-    return code;
+    return RunPaneloraTool(arguments, out, err);
 }

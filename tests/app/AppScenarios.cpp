@@ -6,6 +6,7 @@
 #include "app/CPaneloraEditorApp.h"
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -48,11 +49,11 @@ void MakeEdits(CPaneloraEditorApp& editor, ScriptedPrompts& prompts)
     AddLayerOfKind(context, KindWallpaper);
     AddLayerOfKind(context, KindImageText);
     AddLayerOfKind(context, KindRss);
-    CObjectLayer* moved = context.layers->GetSelected();
-    context.Push(std::make_unique<LayerEditCommand>(
-        context, *moved,
+    CObjectLayer* moved = context.document->layers->GetSelected();
+    context.document->Push(std::make_unique<LayerEditCommand>(
+        *context.document, *moved,
         [](CObjectLayer& layer)
-        { layer.SetDisplayRect(layer.display_rect.Offset(37, 21), 1, 0); }));
+        { layer.SetDisplayRect(layer.display_rect.Offset(37, 21), DocScale(), 1, 0); }));
 }
 
 enum class AfterTheCopy
@@ -127,8 +128,8 @@ int RunRestart()
             QJsonObject found;
             found[QStringLiteral("popups")] = QJsonArray::fromStringList(prompts.log);
             found[QStringLiteral("bytes")] = QString::fromLatin1(TemplateBytes().toBase64());
-            found[QStringLiteral("path")] = context.template_path;
-            found[QStringLiteral("modified")] = context.modified;
+            found[QStringLiteral("path")] = context.document->template_path;
+            found[QStringLiteral("modified")] = context.document->modified();
             found[QStringLiteral("caption_modified")] = editor.MainFrame()->isWindowModified();
             found[QStringLiteral("caption")] = editor.MainFrame()->windowTitle();
             found[QStringLiteral("mode")] = context.mode;

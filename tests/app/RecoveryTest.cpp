@@ -4,6 +4,7 @@
 #include "app/CPaneloraEditorApp.h"
 #include "app/SingleInstance.h"
 #include "canvas/ObjectOperations.h"
+#include "document/TemplateDocument.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -362,8 +363,8 @@ TEST_F(RunningEditorTest, AFileOnTheCommandLineOpensInTemplateDesign)
     const QString path = SavedTemplate(QStringLiteral("first.tmplt"));
     ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), path});
     EXPECT_EQ(GetEditorContext().mode, ModeTemplateDesign);
-    EXPECT_EQ(GetEditorContext().template_path, path);
-    EXPECT_EQ(GetEditorContext().modified, 0);
+    EXPECT_EQ(GetEditorContext().document->template_path, path);
+    EXPECT_EQ(GetEditorContext().document->modified(), 0);
     EXPECT_TRUE(prompts.log.isEmpty());
 }
 
@@ -380,7 +381,7 @@ TEST_F(RunningEditorTest, AnUnreadableFileOnTheCommandLineGivesTheUsualNoticeAnd
             Start({QStringLiteral("panelora-editor"), QStringLiteral("--x"), path});
         EXPECT_EQ(prompts.log, QStringList{"notice: Failed to open Template."})
             << path.toStdString();
-        EXPECT_TRUE(GetEditorContext().template_path.isEmpty());
+        EXPECT_TRUE(GetEditorContext().document->template_path.isEmpty());
         TearDown();
         ResetEditor();
     }
@@ -391,8 +392,7 @@ TEST_F(RunningEditorTest, AnotherStartWithAFileHandsItOverAndItOpensAfterTheSave
     const QString first = SavedTemplate(QStringLiteral("first.tmplt"));
     const QString second = SavedTemplate(QStringLiteral("second.tmplt"));
     ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), first});
-    GetEditorContext().undo_stack->push(new QUndoCommand()); // unsaved changes
-    GetEditorContext().RefreshModified();
+    GetEditorContext().document->undo_stack->push(new QUndoCommand()); // unsaved changes
     prompts.saveChoices = {SaveChoice::DontSave};
     const QString server = SingleInstance::ServerPathIn(
         QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation),
@@ -403,11 +403,11 @@ TEST_F(RunningEditorTest, AnotherStartWithAFileHandsItOverAndItOpensAfterTheSave
         { handed = SingleInstance::Send(server, CPaneloraEditorApp::RequestFor(second), 5000); });
     QElapsedTimer waited;
     waited.start();
-    while (GetEditorContext().template_path != second && waited.elapsed() < 10000)
+    while (GetEditorContext().document->template_path != second && waited.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     later.join();
     EXPECT_TRUE(handed);
-    EXPECT_EQ(GetEditorContext().template_path, second);
+    EXPECT_EQ(GetEditorContext().document->template_path, second);
     EXPECT_EQ(prompts.log, QStringList{"ask to save: Do you want to save Template?"});
 }
 TEST_F(RunningEditorTest, EveryTemplateOpenedAfterARestoreStartsUnmodified)
@@ -417,14 +417,14 @@ TEST_F(RunningEditorTest, EveryTemplateOpenedAfterARestoreStartsUnmodified)
     WriteProvenCopy(folder, "\xEF\xBB\xBF<Panelora></Panelora>", 0);
     ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor")}, {true});
     CEditorContext& context = GetEditorContext();
-    ASSERT_EQ(context.modified, 1) << "the restored copy holds unsaved changes";
+    ASSERT_EQ(context.document->modified(), 1) << "the restored copy holds unsaved changes";
 
     const QString saved = SavedTemplate(QStringLiteral("unchanged.tmplt"));
     prompts.saveChoices = {SaveChoice::DontSave};
     prompts.openPaths = {saved};
     editor->MainFrame()->Action(CommandOpen)->trigger();
-    EXPECT_EQ(context.template_path, saved);
-    EXPECT_EQ(context.modified, 0);
+    EXPECT_EQ(context.document->template_path, saved);
+    EXPECT_EQ(context.document->modified(), 0);
     EXPECT_FALSE(editor->MainFrame()->isWindowModified());
     editor->Autosave()->Discard();
 }
@@ -519,15 +519,15 @@ TEST_F(RunningEditorTest, FilesNamedAsFileManagersNameThemOpen)
         const char* argv[] = {"panelora-editor", c.argument.constData()};
         ScriptedPrompts& prompts = Start(CPaneloraEditorApp::ArgumentsOf(2, argv));
         EXPECT_TRUE(prompts.log.isEmpty()) << c.what;
-        EXPECT_EQ(GetEditorContext().template_path, c.opens) << c.what;
-        EXPECT_EQ(GetEditorContext().layers->GetCount(), 1) << c.what;
+        EXPECT_EQ(GetEditorContext().document->template_path, c.opens) << c.what;
+        EXPECT_EQ(GetEditorContext().document->layers->GetCount(), 1) << c.what;
 
         // Handed over by another start.
-        GetEditorContext().template_path.clear();
+        GetEditorContext().document->template_path.clear();
         ASSERT_TRUE(
             HandOver(CPaneloraEditorApp::FileArgument(CPaneloraEditorApp::ArgumentsOf(2, argv))))
             << c.what;
-        EXPECT_EQ(GetEditorContext().template_path, c.opens) << c.what;
+        EXPECT_EQ(GetEditorContext().document->template_path, c.opens) << c.what;
         EXPECT_TRUE(prompts.log.isEmpty()) << c.what;
         TearDown();
         ResetEditor();
@@ -543,7 +543,8 @@ TEST_F(RunningEditorTest, AHugeTitleIsShownBoundedAndKeptWhole)
     ScriptedPrompts& prompts = Start({QStringLiteral("panelora-editor"), path});
     ASSERT_TRUE(prompts.log.isEmpty());
     const CEditorContext& context = GetEditorContext();
-    EXPECT_EQ(context.template_title.size(), title.size()) << "the stored title stays whole";
+    EXPECT_EQ(context.document->template_title.size(), title.size())
+        << "the stored title stays whole";
     const auto* canvasFrame = dynamic_cast<QMdiSubWindow*>(context.template_frame);
     ASSERT_NE(canvasFrame, nullptr);
     EXPECT_LT(canvasFrame->windowTitle().size(), 300);

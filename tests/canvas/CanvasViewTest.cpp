@@ -3,6 +3,7 @@
 #include "WidgetTestSupport.h"
 
 #include "canvas/CViewTemplateWnd.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/ScreenSize.h"
 #include "model/CObjectLayerList.h"
@@ -37,20 +38,20 @@ protected:
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
 
     static CObjectLayer* Add(std::int32_t kind, const Rect& display)
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
-        layer->SetDisplayRect(display, 0, 0);
+        layer->SetDisplayRect(display, DocScale(), 0, 0);
         layer->SetName(MakeLayerName(kind, Layers().NextNumber(kind)));
         CObjectLayer* added = Layers().Append(std::move(layer));
         Context().InvalidateCanvasView();
         return added;
     }
 
-    QUndoStack& Stack() const { return *Context().undo_stack; }
+    QUndoStack& Stack() const { return *Context().document->undo_stack; }
 
     void Press(QPoint point) { QTest::mousePress(view.get(), Qt::LeftButton, {}, point); }
     void Release(QPoint point) { QTest::mouseRelease(view.get(), Qt::LeftButton, {}, point); }
@@ -82,7 +83,7 @@ QImage FullCanvas()
 {
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    DrawCanvas(painter, image.width(), image.height());
+    DrawCanvas(painter, image.width(), image.height(), DocLayers(), GetEditorContext().Paint());
     return image;
 }
 
@@ -97,9 +98,9 @@ TEST_F(CanvasViewTest, TheClientAreaIsExactlyTheCanvas)
 
 TEST_F(CanvasViewTest, APortraitTemplateGivesAPortraitCanvas)
 {
-    Context().template_width = 1080;
-    Context().template_height = 1920;
-    Context().ComputeCanvasSize();
+    Context().document->template_width = 1080;
+    Context().document->template_height = 1920;
+    Context().document->ComputeCanvasSize();
     view->LayoutCanvasFrame();
     EXPECT_EQ(view->size(), QSize(405, 720));
 }
@@ -120,7 +121,7 @@ TEST_F(CanvasViewTest, AClickSelectsTheTopmostLayerAndEmptyCanvasClearsTheSelect
     Drag({900, 650}, {200, 200}); // a drag from empty canvas moves nothing
     EXPECT_EQ(below->display_rect, (Rect{100, 100, 400, 400}));
     EXPECT_EQ(Stack().count(), 0);
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 0);
 }
 
 TEST_F(CanvasViewTest, AWholeDragIsOneStepThatUndoAndRedoRestoreExactly)
@@ -130,18 +131,18 @@ TEST_F(CanvasViewTest, AWholeDragIsOneStepThatUndoAndRedoRestoreExactly)
     Drag({150, 150}, {250, 190});
     EXPECT_EQ(layer->display_rect, (Rect{200, 140, 400, 340}));
     EXPECT_EQ(Stack().count(), 1);
-    EXPECT_EQ(Context().modified, 1);
+    EXPECT_EQ(Context().document->modified(), 1);
     EXPECT_FALSE(view->IsDragging());
     EXPECT_EQ(Layers().GetDragTarget(), nullptr);
     EXPECT_EQ(Layers().IsDragging(), 0);
-    Key(Qt::Key_Z, Qt::ControlModifier);
+    Context().document->Undo();
     EXPECT_EQ(layer->display_rect, (Rect{100, 100, 300, 300}));
     EXPECT_EQ(layer->template_rect, startTemplate);
-    EXPECT_EQ(Context().modified, 0);
-    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Context().document->modified(), 0);
+    Context().document->Redo();
     EXPECT_EQ(layer->display_rect, (Rect{200, 140, 400, 340}));
-    Key(Qt::Key_Z, Qt::ControlModifier);
-    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    Context().document->Undo();
+    Context().document->Redo();
     EXPECT_EQ(layer->display_rect, (Rect{200, 140, 400, 340}));
 }
 
@@ -155,7 +156,7 @@ TEST_F(CanvasViewTest, ADragBackToItsStartOrAClickAddsNoStep)
     Release({150, 150});
     EXPECT_EQ(layer->display_rect, (Rect{100, 100, 300, 300}));
     EXPECT_EQ(Stack().count(), 0);
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 0);
 }
 
 TEST_F(CanvasViewTest, TheCursorShowsTheHandleUnderTheMouse)
@@ -216,7 +217,7 @@ TEST_F(CanvasViewTest, KeysSelectNudgeAndGrow)
     Key(Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(second->display_rect, (Rect{402, 101, 703, 201}));
     EXPECT_EQ(Stack().count(), 1); // one run of nudges
-    Key(Qt::Key_Z, Qt::ControlModifier);
+    Context().document->Undo();
     EXPECT_EQ(second->display_rect, (Rect{400, 100, 700, 200}));
 }
 
@@ -229,7 +230,7 @@ TEST_F(CanvasViewTest, NudgesStopAtTheBorderWithoutAStep)
     Layers().Select(wallpaper);
     Key(Qt::Key_Right);
     EXPECT_EQ(Stack().count(), 0);
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 0);
 }
 
 TEST_F(CanvasViewTest, DeleteAndEnterAskThroughThePopups)
@@ -260,7 +261,7 @@ TEST_F(CanvasViewTest, DeletingTheDraggedLayerEndsTheDragFirst)
     DragMove({250, 250}); // the button is still held: nothing moves, nothing breaks
     Release({250, 250});
     EXPECT_EQ(Stack().count(), 2); // the move, then the delete
-    Key(Qt::Key_Z, Qt::ControlModifier);
+    Context().document->Undo();
     EXPECT_EQ(Layers().GetAt(0), layer);
 }
 
@@ -281,7 +282,7 @@ TEST_F(CanvasViewTest, APopupMidDragOrAMoveWithoutTheButtonEndsTheDrag)
 TEST_F(CanvasViewTest, EscapePutsTheDraggedLayerBackAndDropsTheStep)
 {
     CObjectLayer* layer = Add(KindText, {100, 100, 400, 200});
-    layer->SetTemplateRect({151, 151, 601, 301}, 0);
+    layer->SetTemplateRect({151, 151, 601, 301}, DocScale(), 0);
     const Rect startTemplate = layer->template_rect;
     const Rect start = layer->display_rect;
     Press({150, 150});

@@ -3,6 +3,7 @@
 
 #include "canvas/LayerClipboard.h"
 #include "canvas/ObjectOperations.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 
@@ -25,24 +26,24 @@ protected:
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
 
     static CObjectLayer* Add(std::int32_t kind, const Rect& templ)
     {
         AddLayerOfKind(Context(), kind);
         CObjectLayer* layer = Layers().GetSelected();
-        layer->SetTemplateRect(templ, 1);
+        layer->SetTemplateRect(templ, DocScale(), 1);
         return layer;
     }
 
     // Another template, empty: 1080 x 1920, a 405 x 720 canvas.
     static void SwitchToEmptyPortraitTemplate()
     {
-        Context().layers->RemoveAll();
-        Context().ClearUndo();
-        Context().template_width = 1080;
-        Context().template_height = 1920;
-        Context().ComputeCanvasSize();
+        Context().document->layers->RemoveAll();
+        Context().document->ClearUndo();
+        Context().document->template_width = 1080;
+        Context().document->template_height = 1920;
+        Context().document->ComputeCanvasSize();
     }
 
     std::unique_ptr<ScriptedPrompts> prompts;
@@ -51,7 +52,7 @@ protected:
 TEST_F(LayerClipboardTest, APastedCopyStepsDownRightFromAnIdenticalLayer)
 {
     CObjectLayer* source = Add(KindImageText, {300, 150, 900, 600});
-    source->SetDisplayRect(source->display_rect, 0, 1);
+    source->SetDisplayRect(source->display_rect, DocScale(), 0, 1);
     ASSERT_TRUE(CopySelectedLayer(Context()));
     EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasText());
     ASSERT_TRUE(PasteLayer(Context()));
@@ -61,11 +62,11 @@ TEST_F(LayerClipboardTest, APastedCopyStepsDownRightFromAnIdenticalLayer)
     EXPECT_EQ(Layers().GetAt(1)->template_rect, (Rect{310, 160, 910, 610}));
     EXPECT_EQ(Layers().GetAt(2)->template_rect, (Rect{320, 170, 920, 620}));
     EXPECT_EQ(Layers().GetAt(2)->display_rect,
-              Context().ToDisplayRect(Layers().GetAt(2)->template_rect));
+              Context().document->layers->Scale().ToDisplayRect(Layers().GetAt(2)->template_rect));
     EXPECT_EQ(Layers().GetAt(2)->objects->GetCount(), 2);
     EXPECT_EQ(Layers().GetAt(2)->name, QStringLiteral("Image+Text 03"));
     EXPECT_EQ(Layers().GetSelected(), Layers().GetAt(2));
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(Layers().GetCount(), 2);
 }
 
@@ -73,13 +74,13 @@ TEST_F(LayerClipboardTest, CutIsOneStepAndPasteBringsTheLayerBackAtItsPlace)
 {
     CObjectLayer* text = Add(KindText, {100, 100, 600, 300});
     const Rect place = text->template_rect;
-    const int steps = Context().undo_stack->count();
+    const int steps = Context().document->undo_stack->count();
     ASSERT_TRUE(CutSelectedLayer(Context()));
     EXPECT_EQ(Layers().GetCount(), 0);
-    EXPECT_EQ(Context().undo_stack->count(), steps + 1);
+    EXPECT_EQ(Context().document->undo_stack->count(), steps + 1);
     ASSERT_TRUE(PasteLayer(Context()));
     EXPECT_EQ(Layers().GetAt(0)->template_rect, place);
-    EXPECT_EQ(Context().undo_stack->count(), steps + 2);
+    EXPECT_EQ(Context().document->undo_stack->count(), steps + 2);
 }
 
 TEST_F(LayerClipboardTest, ALayerTooLargeForTheTemplateIsScaledDownToFit)
@@ -89,7 +90,7 @@ TEST_F(LayerClipboardTest, ALayerTooLargeForTheTemplateIsScaledDownToFit)
     SwitchToEmptyPortraitTemplate();
     ASSERT_TRUE(PasteLayer(Context()));
     EXPECT_EQ(Layers().GetAt(0)->template_rect, (Rect{0, 0, 1080, 607}));
-    EXPECT_EQ(Layers().GetAt(0)->display_rect.right, Context().canvas_width);
+    EXPECT_EQ(Layers().GetAt(0)->display_rect.right, Context().document->canvas_width);
 }
 
 TEST_F(LayerClipboardTest, APasteIntoASmallerTemplateStaysOnTheCanvas)
@@ -100,8 +101,8 @@ TEST_F(LayerClipboardTest, APasteIntoASmallerTemplateStaysOnTheCanvas)
     ASSERT_TRUE(PasteLayer(Context()));
     const Rect& d = Layers().GetAt(0)->display_rect;
     EXPECT_GE(d.left, 0);
-    EXPECT_LE(d.right, Context().canvas_width);
-    EXPECT_LE(d.bottom, Context().canvas_height);
+    EXPECT_LE(d.right, Context().document->canvas_width);
+    EXPECT_LE(d.bottom, Context().document->canvas_height);
     EXPECT_EQ(Layers().GetAt(0)->template_rect, (Rect{580, 800, 1080, 1000}));
 
     // At the right border the next copy steps down only.

@@ -5,6 +5,7 @@
 #include "canvas/CLayerItemsListCtrl.h"
 #include "canvas/CViewLayerWnd.h"
 #include "canvas/ObjectOperations.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/Settings.h"
 #include "model/CObjectLayerList.h"
@@ -42,7 +43,7 @@ protected:
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
 
     // Layers named by `names`, bottom first, numbered 0, 1, 2 ... in both orders.
     static void AddLayers(const QStringList& names, std::int32_t kind = KindImage)
@@ -51,7 +52,7 @@ protected:
         {
             auto layer = std::make_unique<CObjectLayer>();
             layer->kind = kind;
-            layer->SetDisplayRect(Rect{10, 10, 110, 110}, 0, 0);
+            layer->SetDisplayRect(Rect{10, 10, 110, 110}, DocScale(), 0, 0);
             layer->SetName(name);
             layer->z_order = Layers().GetCount();
             Layers().Append(std::move(layer));
@@ -181,7 +182,7 @@ TEST_F(LayerPaneTest, TheLayerTabListsTheTopFirstAndTheSequenceTabByItemId)
 
     QTest::mouseClick(&TheList(), Qt::LeftButton, {}, InRow(0));
     EXPECT_EQ(Layers().GetSelected(), Named("B"));
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 0);
 
     ClickPane(CViewLayerWnd::ControlTabLayer);
     EXPECT_EQ(Context().layer_pane_tab, TabLayer);
@@ -250,15 +251,15 @@ TEST_F(LayerPaneTest, DraggingARowReordersTheStackInOneUndoableStep)
         SCOPED_TRACE(c.what);
         ASSERT_EQ(Rows(), start);
         const QByteArray before = TemplateFingerprint();
-        const int steps = Context().undo_stack->index();
+        const int steps = Context().document->undo_stack->index();
         DragRow(InRow(c.pressRow), c.release);
         EXPECT_EQ(Rows(), c.rowsAfter);
         const bool changed = c.rowsAfter != start;
-        EXPECT_EQ(Context().modified, changed ? 1 : 0);
-        EXPECT_EQ(Context().undo_stack->index(), steps + (changed ? 1 : 0));
+        EXPECT_EQ(Context().document->modified(), changed ? 1 : 0);
+        EXPECT_EQ(Context().document->undo_stack->index(), steps + (changed ? 1 : 0));
         EXPECT_FALSE(TheList().IsDragging());
         if (changed)
-            Context().Undo();
+            Context().document->Undo();
         Layers().Select(nullptr);
         EXPECT_EQ(TemplateFingerprint(), before);
     }
@@ -287,9 +288,9 @@ TEST_F(LayerPaneTest, DraggingARowOnTheSequenceTabRenumbersInOneUndoableStep)
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(Named(c.rowsAfter[row])->item_id, row);
         const bool changed = c.rowsAfter != start;
-        EXPECT_EQ(Context().modified, changed ? 1 : 0);
+        EXPECT_EQ(Context().document->modified(), changed ? 1 : 0);
         if (changed)
-            Context().Undo();
+            Context().document->Undo();
         Layers().Select(nullptr);
         EXPECT_EQ(TemplateFingerprint(), before);
     }
@@ -318,10 +319,10 @@ TEST_F(LayerPaneTest, DroppingBelowTheListAsksToDeleteTheDraggedLayer)
                   QStringList({"confirm: Do you want to delete the selected Image?"}));
         EXPECT_EQ(Named("Drag") == nullptr, answer);
         EXPECT_NE(Named("Keep"), nullptr);
-        EXPECT_EQ(Context().modified, answer ? 1 : 0);
+        EXPECT_EQ(Context().document->modified(), answer ? 1 : 0);
         if (answer)
         {
-            Context().Undo();
+            Context().document->Undo();
             Layers().Select(nullptr);
             EXPECT_EQ(TemplateFingerprint(), before);
         }
@@ -384,11 +385,11 @@ TEST_F(LayerPaneTest, TheEyeAndTheLockToggleTheirFlagAndNeverStartADrag)
         EXPECT_EQ(c.flag(*top), was == 0 ? 1 : 0);
         EXPECT_EQ(Layers().GetSelected(), top);
         EXPECT_EQ(Rows(), QStringList({"L2", "L1", "L0"}));
-        EXPECT_EQ(Context().undo_stack->count(), 1);
-        Context().Undo();
+        EXPECT_EQ(Context().document->undo_stack->count(), 1);
+        Context().document->Undo();
         Layers().Select(nullptr);
         EXPECT_EQ(TemplateFingerprint(), before);
-        Context().ClearUndo();
+        Context().document->ClearUndo();
     }
 }
 
@@ -400,7 +401,7 @@ TEST_F(LayerPaneTest, AWallpaperIsNeverLocked)
     const int lockX = TheList().ClientRect().width() - 8 - 12;
     QTest::mouseClick(&TheList(), Qt::LeftButton, {}, InRow(0, 25, lockX));
     EXPECT_EQ(Named("Wall")->locked, 0);
-    EXPECT_EQ(Context().undo_stack->count(), 0);
+    EXPECT_EQ(Context().document->undo_stack->count(), 0);
     // Its lock button shows the locked pictures.
     HoverAt(*pane, QPoint(250, 50));
     EXPECT_TRUE(ShowsPicture(pane->ControlRect(CViewLayerWnd::ControlLock), 158));
@@ -414,7 +415,7 @@ TEST_F(LayerPaneTest, TheLockAndDeleteButtonsActOnTheSelectedLayer)
     EXPECT_TRUE(ShowsPicture(pane->ControlRect(CViewLayerWnd::ControlDelete), 165));
     ClickPane(CViewLayerWnd::ControlLock);
     ClickPane(CViewLayerWnd::ControlDelete);
-    EXPECT_EQ(Context().undo_stack->count(), 0);
+    EXPECT_EQ(Context().document->undo_stack->count(), 0);
     EXPECT_TRUE(prompts->log.isEmpty());
 
     Layers().Select(Named("L0"));
@@ -425,13 +426,13 @@ TEST_F(LayerPaneTest, TheLockAndDeleteButtonsActOnTheSelectedLayer)
     EXPECT_TRUE(ShowsPicture(pane->ControlRect(CViewLayerWnd::ControlLock), 159));
     ClickPane(CViewLayerWnd::ControlLock);
     EXPECT_EQ(Named("L0")->locked, 0);
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(Named("L0")->locked, 1);
 
     prompts->confirms = {true};
     ClickPane(CViewLayerWnd::ControlDelete);
     EXPECT_EQ(Named("L0"), nullptr);
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_NE(Named("L0"), nullptr);
 }
 
@@ -469,7 +470,7 @@ TEST_F(LayerPaneTest, ADragNeverOutlivesItsLayerOrAPopup)
         {"an undo",
          []
          {
-             Context().Undo();
+             Context().document->Undo();
          }},
         {"a notice",
          []
@@ -494,7 +495,7 @@ TEST_F(LayerPaneTest, ADragNeverOutlivesItsLayerOrAPopup)
     {
         SCOPED_TRACE(c.what);
         Layers().RemoveAll();
-        Context().ClearUndo();
+        Context().document->ClearUndo();
         AddLayers({"L0", "L1", "L2", "L3"});
         // One step to undo.
         prompts->confirms = {true};
@@ -507,11 +508,11 @@ TEST_F(LayerPaneTest, ADragNeverOutlivesItsLayerOrAPopup)
         c.interrupt();
         EXPECT_FALSE(TheList().IsDragging());
         const QByteArray before = TemplateFingerprint();
-        const int stepsBefore = Context().undo_stack->count();
+        const int stepsBefore = Context().document->undo_stack->count();
         QTest::mouseMove(&TheList(), InDeleteZone());
         QTest::mouseRelease(&TheList(), Qt::LeftButton, {}, InDeleteZone());
         EXPECT_EQ(TemplateFingerprint(), before);
-        EXPECT_EQ(Context().undo_stack->count(), stepsBefore);
+        EXPECT_EQ(Context().document->undo_stack->count(), stepsBefore);
         EXPECT_FALSE(TheList().IsDragging());
         pane->grab();
     }
@@ -541,8 +542,8 @@ TEST_F(LayerPaneTest, TheOpacityBoxStoresWholeNumbersFrom0To100)
         // Finished: the box shows the opacity in use.
         QTest::keyClick(&box, Qt::Key_Return);
         EXPECT_EQ(box.text(), QString::number(c.alpha));
-        EXPECT_EQ(Context().modified, 0);
-        EXPECT_EQ(Context().undo_stack->count(), 0);
+        EXPECT_EQ(Context().document->modified(), 0);
+        EXPECT_EQ(Context().document->undo_stack->count(), 0);
     }
 }
 
@@ -636,8 +637,9 @@ TEST_F(LayerPaneTest, EverythingCopesWithoutALayerList)
     QTest::mousePress(&TheList(), Qt::LeftButton, {}, InRow(0));
     QTest::mouseMove(&TheList(), InRow(1));
     Context().CancelGestures();
-    Context().ClearUndo();
-    Context().layers.reset();
+    Context().document->ClearUndo();
+    // As at shutdown, once the template has gone.
+    Context().document.reset();
     for (const int tab : {TabLayer, TabSequence})
     {
         Context().layer_pane_tab = tab;

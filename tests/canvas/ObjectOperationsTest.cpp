@@ -2,9 +2,10 @@
 #include "TestSupport.h"
 
 #include "canvas/ObjectOperations.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "model/CTemplateObject.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +20,11 @@ protected:
         prompts.reset();
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
-        EditorRandom().Seed(7);
+        Doc().Random().Seed(7);
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
 
     static CObjectLayer* AddKind(std::int32_t kind)
     {
@@ -62,7 +63,8 @@ TEST_F(ObjectOperationsTest, NewLayersGetTheirDefaultSizeNameAndFields)
         EXPECT_LT(r.right, 1280) << c.name;
         EXPECT_LT(r.bottom, 720) << c.name;
         EXPECT_EQ(layer->name, QString::fromUtf8(c.name));
-        EXPECT_EQ(layer->template_rect, Context().ToTemplateRect(r)) << c.name;
+        EXPECT_EQ(layer->template_rect, Context().document->layers->Scale().ToTemplateRect(r))
+            << c.name;
         EXPECT_EQ(layer->item_id, Layers().GetCount() - 1) << c.name;
     }
     EXPECT_EQ(Layers().GetAt(3)->not_editable, 1);
@@ -71,17 +73,17 @@ TEST_F(ObjectOperationsTest, NewLayersGetTheirDefaultSizeNameAndFields)
     EXPECT_EQ(wallpaper->display_rect, (Rect{0, 0, 1280, 720}));
     EXPECT_EQ(wallpaper->full_image, 1);
     EXPECT_EQ(wallpaper->texture_fade, 1);
-    EXPECT_EQ(Context().undo_stack->count(), 7);
+    EXPECT_EQ(Context().document->undo_stack->count(), 7);
 }
 
 TEST_F(ObjectOperationsTest, PortraitTemplatesGetTheirOwnSizes)
 {
     // A 1080 x 1920 template: the canvas is 405 x 720.
-    Context().template_width = 1080;
-    Context().template_height = 1920;
-    Context().template_orientation = QStringLiteral("portrait");
-    Context().ComputeCanvasSize();
-    ASSERT_EQ(Context().canvas_width, 405);
+    Context().document->template_width = 1080;
+    Context().document->template_height = 1920;
+    Context().document->template_orientation = QStringLiteral("portrait");
+    Context().document->ComputeCanvasSize();
+    ASSERT_EQ(Context().document->canvas_width, 405);
     struct Case
     {
         std::int32_t kind;
@@ -91,7 +93,7 @@ TEST_F(ObjectOperationsTest, PortraitTemplatesGetTheirOwnSizes)
     for (const Case& c : {Case{KindImage, 158, 158}, Case{KindText, 237, 79},
                           Case{KindVideo, 270, 152}, Case{KindRss, 237, 29}})
     {
-        const Rect r = PlaceNewObject(Context(), c.kind);
+        const Rect r = PlaceNewObject(*Context().document, c.kind);
         EXPECT_EQ(r.Width(), c.width) << c.kind;
         EXPECT_EQ(r.Height(), c.height) << c.kind;
     }
@@ -101,13 +103,13 @@ TEST_F(ObjectOperationsTest, ASecondVideoOrNewsFeedIsRefusedWithANotice)
 {
     AddKind(KindVideo);
     AddKind(KindRss);
-    const int steps = Context().undo_stack->count();
+    const int steps = Context().document->undo_stack->count();
     AddLayerOfKind(Context(), KindVideo);
     AddLayerOfKind(Context(), KindRss);
     Layers().SelectIndex(0);
     MakeObjectCopy(Context()); // the Video itself counts
     EXPECT_EQ(Layers().GetCount(), 2);
-    EXPECT_EQ(Context().undo_stack->count(), steps);
+    EXPECT_EQ(Context().document->undo_stack->count(), steps);
     EXPECT_EQ(prompts->log,
               (QStringList{"notice: Currently multiple video playback is not supported.",
                            "notice: Currently multiple News Feeds is not supported.",
@@ -117,7 +119,7 @@ TEST_F(ObjectOperationsTest, ASecondVideoOrNewsFeedIsRefusedWithANotice)
 TEST_F(ObjectOperationsTest, ACopyMovesDownRightOrToTheCornerAndSharesTheStyleOfImageText)
 {
     CObjectLayer* source = AddKind(KindImageText);
-    source->SetTemplateRect({1500, 100, 1800, 400}, 0);
+    source->SetTemplateRect({1500, 100, 1800, 400}, DocScale(), 0);
     MakeObjectCopy(Context());
     CObjectLayer* copy = Layers().GetSelected();
     ASSERT_NE(copy, source);
@@ -132,8 +134,8 @@ TEST_F(ObjectOperationsTest, ACopyMovesDownRightOrToTheCornerAndSharesTheStyleOf
     EXPECT_EQ(Layers().GetSelected()->template_rect, (Rect{0, 0, 300, 300}));
     EXPECT_EQ(Layers().GetSelected()->style_type, 1);
 
-    Context().Undo();
-    Context().Undo();
+    Context().document->Undo();
+    Context().document->Undo();
     EXPECT_EQ(source->style_type, 0);
 }
 
@@ -147,7 +149,7 @@ TEST_F(ObjectOperationsTest, DeletingAsksFirstAndCancelKeepsTheLayer)
     EXPECT_EQ(Layers().GetCount(), 0);
     EXPECT_EQ(prompts->log.first(),
               QStringLiteral("confirm: Do you want to delete the selected Text?"));
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(Layers().GetAt(0), text);
 }
 
@@ -158,15 +160,15 @@ TEST_F(ObjectOperationsTest, ALayerThatLeftWhileTheQuestionWasOpenIsNotDeleted)
     {
         bool Confirm(const QString&) override
         {
-            Context().Undo(); // the layer leaves while the popup is open
+            Context().document->Undo(); // the layer leaves while the popup is open
             return true;
         }
     };
     prompts.reset();
     Vanishing vanishing;
     EXPECT_EQ(DeleteObject(Context(), text), 0);
-    EXPECT_EQ(Context().undo_stack->count(), 1);
-    EXPECT_EQ(Context().undo_stack->index(), 0);
+    EXPECT_EQ(Context().document->undo_stack->count(), 1);
+    EXPECT_EQ(Context().document->undo_stack->index(), 0);
 }
 
 TEST_F(ObjectOperationsTest, PropertiesAreNotOfferedForLockedLayersOrWallpapers)
@@ -192,13 +194,13 @@ TEST_F(ObjectOperationsTest, PropertyOkIsOneStepWithTheRatioAndTheObjects)
     EXPECT_EQ(video->template_rect, (Rect{0, 0, 1440, 1080}));
     EXPECT_EQ(video->display_rect, (Rect{0, 0, 960, 720}));
     EXPECT_EQ(video->aspect_index, Aspect4x3);
-    EXPECT_EQ(Context().undo_stack->count(), 2);
+    EXPECT_EQ(Context().document->undo_stack->count(), 2);
 }
 
 TEST_F(ObjectOperationsTest, ImageTextOkReplacesTheObjectsThenRefitsTheDefaultOnes)
 {
     CObjectLayer* layer = AddKind(KindImageText);
-    layer->SetTemplateRect({0, 0, 300, 300}, 1);
+    layer->SetTemplateRect({0, 0, 300, 300}, DocScale(), 1);
     // The layout editor added a text; the two default objects stayed where they were.
     prompts->layerProperties = {[](int kind, const CObjectLayer& shown, LayerPropertyResult& result)
                                 {
@@ -206,7 +208,7 @@ TEST_F(ObjectOperationsTest, ImageTextOkReplacesTheObjectsThenRefitsTheDefaultOn
                                     result.template_rect = {0, 0, 600, 300};
                                     result.edited_copy = CopyLayer(shown);
                                     auto added = std::make_unique<CTemplateTextObject>();
-                                    added->SetTemplateRect({20, 20, 120, 60});
+                                    added->SetTemplateRect({20, 20, 120, 60}, DocScale());
                                     result.edited_copy->AddObject(std::move(added));
                                     return true;
                                 }};
@@ -215,7 +217,7 @@ TEST_F(ObjectOperationsTest, ImageTextOkReplacesTheObjectsThenRefitsTheDefaultOn
     EXPECT_EQ(layer->objects->GetAt(0)->GetTemplateRect(), (Rect{0, 0, 600, 300}));
     EXPECT_EQ(layer->objects->GetAt(1)->GetTemplateRect(), (Rect{10, 190, 590, 290}));
     EXPECT_EQ(layer->objects->GetAt(2)->GetTemplateRect(), (Rect{20, 20, 120, 60}));
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(layer->objects->GetCount(), 2);
     EXPECT_EQ(layer->template_rect, (Rect{0, 0, 300, 300}));
 }
@@ -223,8 +225,8 @@ TEST_F(ObjectOperationsTest, ImageTextOkReplacesTheObjectsThenRefitsTheDefaultOn
 TEST_F(ObjectOperationsTest, ALayerThatNeverFitsGoesToTheCorner)
 {
     // A Video 585 x 329 on a 1000 x 300 canvas sticks out at every try.
-    Context().canvas_width = 1000;
-    Context().canvas_height = 300;
-    EXPECT_EQ(PlaceNewObject(Context(), KindVideo), (Rect{0, 0, 300, 168}));
+    Context().document->canvas_width = 1000;
+    Context().document->canvas_height = 300;
+    EXPECT_EQ(PlaceNewObject(*Context().document, KindVideo), (Rect{0, 0, 300, 168}));
 }
 } // namespace

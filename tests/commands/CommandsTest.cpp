@@ -8,6 +8,7 @@
 #include "commands/MoveLayerCommand.h"
 #include "commands/RemoveLayerCommand.h"
 #include "commands/SequenceCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 
@@ -35,31 +36,31 @@ protected:
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
-    static QUndoStack& Stack() { return *Context().undo_stack; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
+    static QUndoStack& Stack() { return *Context().document->undo_stack; }
 
     static CObjectLayer* Add(std::int32_t kind, const Rect& display)
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
-        layer->SetDisplayRect(display, 0, 0);
+        layer->SetDisplayRect(display, DocScale(), 0, 0);
         layer->SetName(MakeLayerName(kind, Layers().NextNumber(kind)));
         if (kind == KindImageText)
-            layer->AddDefaultObjects();
+            layer->AddDefaultObjects(DocScale());
         return Layers().Append(std::move(layer));
     }
 
     static void Edit(CObjectLayer* layer, LayerEditCommand::Edit edit,
                      CommandId id = CommandId::None, std::uint64_t gesture = 0)
     {
-        Context().Push(
-            std::make_unique<LayerEditCommand>(Context(), *layer, std::move(edit), id, gesture));
+        Context().document->Push(std::make_unique<LayerEditCommand>(*Context().document, *layer,
+                                                                    std::move(edit), id, gesture));
     }
 
     static void MoveTo(CObjectLayer* layer, const Rect& display, std::uint64_t gesture)
     {
         Edit(
-            layer, [display](CObjectLayer& l) { l.SetDisplayRect(display, 1, 0); },
+            layer, [display](CObjectLayer& l) { l.SetDisplayRect(display, DocScale(), 1, 0); },
             CommandId::DragLayer, gesture);
     }
 
@@ -90,7 +91,7 @@ TEST_F(CommandTest, EveryEditUndoesAndRedoesExactly)
          {
              Edit(t.imageText,
                   [](CObjectLayer& l) {
-                      l.SetDisplayRect({100, 400, 600, 700}, 0, 1);
+                      l.SetDisplayRect({100, 400, 600, 700}, DocScale(), 0, 1);
                   });
          }},
         {"nudge",
@@ -99,7 +100,7 @@ TEST_F(CommandTest, EveryEditUndoesAndRedoesExactly)
              Edit(
                  t.text,
                  [](CObjectLayer& l) {
-                     l.SetDisplayRect({401, 100, 701, 200}, 1, 0);
+                     l.SetDisplayRect({401, 100, 701, 200}, DocScale(), 1, 0);
                  },
                  CommandId::NudgeLayer, 1);
          }},
@@ -109,7 +110,7 @@ TEST_F(CommandTest, EveryEditUndoesAndRedoesExactly)
              Edit(t.video,
                   [](CObjectLayer& l)
                   {
-                      l.SetTemplateRect({0, 0, 1440, 1080}, 1);
+                      l.SetTemplateRect({0, 0, 1440, 1080}, DocScale(), 1);
                       l.aspect_index = Aspect4x3;
                   });
          }},
@@ -132,24 +133,26 @@ TEST_F(CommandTest, EveryEditUndoesAndRedoesExactly)
         {"reorder on the Layer tab",
          [](CommandTest&)
          {
-             Context().Push(std::make_unique<MoveLayerCommand>(Context(), 0, 3));
+             Context().document->Push(
+                 std::make_unique<MoveLayerCommand>(*Context().document, 0, 3));
          }},
         {"reorder on the Sequence tab",
          [](CommandTest& t)
          {
-             Context().Push(std::make_unique<SequenceCommand>(Context(), *t.video, 0));
+             Context().document->Push(
+                 std::make_unique<SequenceCommand>(*Context().document, *t.video, 0));
          }},
         {"hide",
          [](CommandTest& t)
          {
-             Context().Push(std::make_unique<LayerFlagCommand>(Context(), *t.image,
-                                                               LayerFlagCommand::Flag::Visible, 0));
+             Context().document->Push(std::make_unique<LayerFlagCommand>(
+                 *Context().document, *t.image, LayerFlagCommand::Flag::Visible, 0));
          }},
         {"lock",
          [](CommandTest& t)
          {
-             Context().Push(std::make_unique<LayerFlagCommand>(Context(), *t.text,
-                                                               LayerFlagCommand::Flag::Locked, 1));
+             Context().document->Push(std::make_unique<LayerFlagCommand>(
+                 *Context().document, *t.text, LayerFlagCommand::Flag::Locked, 1));
          }},
     };
     for (const Case& c : cases)
@@ -162,13 +165,13 @@ TEST_F(CommandTest, EveryEditUndoesAndRedoesExactly)
         const QByteArray after = TemplateFingerprint();
         ASSERT_NE(after, before) << c.what;
         ASSERT_EQ(Stack().count(), 1) << c.what;
-        EXPECT_EQ(Context().modified, 1) << c.what;
-        Context().Undo();
+        EXPECT_EQ(Context().document->modified(), 1) << c.what;
+        Context().document->Undo();
         EXPECT_EQ(TemplateFingerprint(), before) << c.what;
-        EXPECT_EQ(Context().modified, 0) << c.what;
-        Context().Redo();
+        EXPECT_EQ(Context().document->modified(), 0) << c.what;
+        Context().document->Redo();
         EXPECT_EQ(TemplateFingerprint(), after) << c.what;
-        Context().Undo();
+        Context().document->Undo();
         EXPECT_EQ(TemplateFingerprint(), before) << c.what;
     }
 }
@@ -181,7 +184,7 @@ TEST_F(CommandTest, UndoingADeleteBringsBackTheSameLayerAtItsPlace)
     EXPECT_EQ(Layers().GetCount(), 3);
     EXPECT_EQ(Layers().GetSelected(), nullptr);
     EXPECT_EQ(video->item_id, 2); // renumbered after the gap
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(Layers().GetAt(1), text);
     EXPECT_EQ(Layers().GetSelected(), text);
     EXPECT_EQ(text->item_id, 1);
@@ -194,9 +197,9 @@ TEST_F(CommandTest, TheMovesOfOneDragAreOneStep)
     MoveTo(text, {450, 150, 750, 250}, 7);
     MoveTo(text, {500, 160, 800, 260}, 7);
     EXPECT_EQ(Stack().count(), 1);
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(text->display_rect, (Rect{400, 100, 700, 200}));
-    Context().Redo();
+    Context().document->Redo();
     EXPECT_EQ(text->display_rect, (Rect{500, 160, 800, 260}));
 }
 
@@ -204,13 +207,13 @@ TEST_F(CommandTest, ADragThatEndsWhereItBeganAddsNothingAndKeepsTheExactTemplate
 {
     // 1000 template pixels show at 667 canvas pixels, which read back as 1001: a move there and
     // back must not drift.
-    text->SetTemplateRect({1000, 150, 1450, 300}, 0);
+    text->SetTemplateRect({1000, 150, 1450, 300}, DocScale(), 0);
     const Rect startTemplate = text->template_rect;
     const Rect start = text->display_rect;
     MoveTo(text, start.Offset(1, 0), 3);
     MoveTo(text, start, 3);
     EXPECT_EQ(Stack().count(), 0);
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 0);
     EXPECT_EQ(text->template_rect, startTemplate);
 }
 
@@ -221,13 +224,13 @@ TEST_F(CommandTest, GesturesAndKindsOfEditNeverMergeWithEachOther)
     Edit(
         text,
         [](CObjectLayer& l) {
-            l.SetDisplayRect({421, 100, 721, 200}, 1, 0);
+            l.SetDisplayRect({421, 100, 721, 200}, DocScale(), 1, 0);
         },
         CommandId::NudgeLayer, 2); // a nudge never joins a drag
     Edit(
         text,
         [](CObjectLayer& l) {
-            l.SetDisplayRect({422, 100, 722, 200}, 1, 0);
+            l.SetDisplayRect({422, 100, 722, 200}, DocScale(), 1, 0);
         },
         CommandId::NudgeLayer, 2);          // but nudges of one run merge
     MoveTo(image, {110, 100, 310, 300}, 2); // another layer
@@ -237,29 +240,30 @@ TEST_F(CommandTest, GesturesAndKindsOfEditNeverMergeWithEachOther)
 TEST_F(CommandTest, EditsThatChangeNothingAreNoSteps)
 {
     Edit(text, [](CObjectLayer&) {});
-    Context().Push(std::make_unique<MoveLayerCommand>(Context(), 2, 2));
-    Context().Push(std::make_unique<MoveLayerCommand>(Context(), 2, 3)); // the gap above itself
-    Context().Push(std::make_unique<SequenceCommand>(Context(), *text, 1));
-    Context().Push(std::make_unique<SequenceCommand>(Context(), *text, 2));
-    Context().Push(
-        std::make_unique<LayerFlagCommand>(Context(), *text, LayerFlagCommand::Flag::Visible, 1));
+    Context().document->Push(std::make_unique<MoveLayerCommand>(*Context().document, 2, 2));
+    Context().document->Push(
+        std::make_unique<MoveLayerCommand>(*Context().document, 2, 3)); // the gap above itself
+    Context().document->Push(std::make_unique<SequenceCommand>(*Context().document, *text, 1));
+    Context().document->Push(std::make_unique<SequenceCommand>(*Context().document, *text, 2));
+    Context().document->Push(std::make_unique<LayerFlagCommand>(
+        *Context().document, *text, LayerFlagCommand::Flag::Visible, 1));
     EXPECT_EQ(Stack().count(), 0);
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 0);
 }
 
 TEST_F(CommandTest, ModifiedFollowsTheCleanIndex)
 {
     MoveTo(text, {410, 100, 710, 200}, 1);
-    EXPECT_EQ(Context().modified, 1);
-    Context().MarkSaved();
-    EXPECT_EQ(Context().modified, 0);
-    Context().Undo();
-    EXPECT_EQ(Context().modified, 1);
-    Context().Redo();
-    EXPECT_EQ(Context().modified, 0);
+    EXPECT_EQ(Context().document->modified(), 1);
+    Context().document->MarkSaved();
+    EXPECT_EQ(Context().document->modified(), 0);
+    Context().document->Undo();
+    EXPECT_EQ(Context().document->modified(), 1);
+    Context().document->Redo();
+    EXPECT_EQ(Context().document->modified(), 0);
     MoveTo(text, {420, 100, 720, 200}, 2);
-    Context().ClearUndo();
-    EXPECT_EQ(Context().modified, 0);
+    Context().document->ClearUndo();
+    EXPECT_EQ(Context().document->modified(), 0);
     EXPECT_EQ(Stack().count(), 0);
 }
 
@@ -268,7 +272,7 @@ TEST_F(CommandTest, UndoneAddsFreeTheirLayerWhenTheyAreDropped)
     AddLayerOfKind(Context(), KindImage);
     CObjectLayer* added = Layers().GetSelected();
     ASSERT_NE(added, nullptr);
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_EQ(Layers().IndexOf(added), -1);
     EXPECT_EQ(Layers().GetSelected(), text);
     MoveTo(text, {410, 100, 710, 200}, 1); // drops the undone add (and the sanitizer checks the
@@ -302,19 +306,31 @@ TEST_F(CommandTest, ViewsEndTheirGesturesBeforeTheListChangesOrAPopupOpens)
              MoveTo(text, {410, 100, 710, 200}, 9);
          },
          false, true},
-        {"an undo", [] { Context().Undo(); }, true, true},
+        {"an undo", [] { Context().document->Undo(); }, true, true},
         {"a popup", [] { Context().GetPrompts().Notice(QStringLiteral("x")); }, true, false},
         {"an added layer", [] { AddLayerOfKind(Context(), KindText); }, true, true},
-        {"a reorder", [] { Context().Push(std::make_unique<MoveLayerCommand>(Context(), 0, 2)); },
+        {"a reorder",
+         [] {
+             Context().document->Push(
+                 std::make_unique<MoveLayerCommand>(*Context().document, 0, 2));
+         },
          true, true},
     };
+    // What shows on screen reaches the views as the document's signals.
+    int changes = 0;
+    const TemplateDocument* document = Context().document.get();
+    for (const auto signal :
+         {&TemplateDocument::structureChanged, &TemplateDocument::selectionChanged,
+          &TemplateDocument::headerChanged})
+        QObject::connect(document, signal, [&changes] { ++changes; });
+    QObject::connect(document, &TemplateDocument::layerChanged, [&changes] { ++changes; });
     for (const Case& c : cases)
     {
         view.cancels = 0;
-        view.invalidations = 0;
+        changes = 0;
         c.act();
         EXPECT_EQ(view.cancels > 0, c.cancels) << c.what;
-        EXPECT_EQ(view.invalidations > 0, c.repaints) << c.what;
+        EXPECT_EQ(changes > 0, c.repaints) << c.what;
     }
     Context().template_view = nullptr;
 }

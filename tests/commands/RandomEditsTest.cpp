@@ -8,9 +8,10 @@
 #include "commands/LayerFlagCommand.h"
 #include "commands/MoveLayerCommand.h"
 #include "commands/SequenceCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "model/CTemplateObject.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,13 @@ CEditorContext& Context()
 
 CObjectLayerList& Layers()
 {
-    return *Context().layers;
+    return *Context().document->layers;
 }
 
 class RandomEdits
 {
 public:
-    explicit RandomEdits(unsigned seed) : m_random(seed) { EditorRandom().Seed(seed); }
+    explicit RandomEdits(unsigned seed) : m_random(seed) { Doc().Random().Seed(seed); }
 
     int Pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(m_random); }
 
@@ -60,7 +61,7 @@ public:
     void Step(ScriptedPrompts& prompts, std::function<void()> selected)
     {
         m_selected = std::move(selected);
-        const QUndoStack& stack = *Context().undo_stack;
+        const QUndoStack& stack = *Context().document->undo_stack;
         const int index = stack.index();
         CObjectLayer* const selection = Layers().GetSelected();
         Edit(prompts);
@@ -107,19 +108,19 @@ private:
         case 7:
         {
             const int count = Layers().GetCount();
-            context.Push(std::make_unique<MoveLayerCommand>(context, Pick(count + 1) - 1,
-                                                            Pick(count + 2) - 1));
+            context.document->Push(std::make_unique<MoveLayerCommand>(
+                *context.document, Pick(count + 1) - 1, Pick(count + 2) - 1));
             break;
         }
         case 8:
             if (CObjectLayer* layer = PickLayer())
-                context.Push(std::make_unique<SequenceCommand>(context, *layer,
-                                                               Pick(Layers().GetCount() + 1)));
+                context.document->Push(std::make_unique<SequenceCommand>(
+                    *context.document, *layer, Pick(Layers().GetCount() + 1)));
             break;
         default:
             if (CObjectLayer* layer = PickLayer())
-                context.Push(std::make_unique<LayerFlagCommand>(
-                    context, *layer,
+                context.document->Push(std::make_unique<LayerFlagCommand>(
+                    *context.document, *layer,
                     Pick(2) == 0 ? LayerFlagCommand::Flag::Visible : LayerFlagCommand::Flag::Locked,
                     Pick(2)));
             break;
@@ -138,8 +139,9 @@ private:
         {
             const int nx = x + Pick(81) - 40, ny = y + Pick(81) - 40;
             if (const auto rect = Layers().MovedDragTargetRect(nx, ny, x, y))
-                Context().Push(std::make_unique<LayerEditCommand>(
-                    Context(), *layer, [r = *rect](CObjectLayer& l) { l.SetDisplayRect(r, 1, 0); },
+                Context().document->Push(std::make_unique<LayerEditCommand>(
+                    *Context().document, *layer,
+                    [r = *rect](CObjectLayer& l) { l.SetDisplayRect(r, DocScale(), 1, 0); },
                     CommandId::DragLayer, gesture));
             x = nx;
             y = ny;
@@ -158,8 +160,9 @@ private:
         {
             if (const auto rect =
                     Layers().ResizedSelectedRect(handle, Pick(1400) - 60, Pick(800) - 40))
-                Context().Push(std::make_unique<LayerEditCommand>(
-                    Context(), *layer, [r = *rect](CObjectLayer& l) { l.SetDisplayRect(r, 0, 1); },
+                Context().document->Push(std::make_unique<LayerEditCommand>(
+                    *Context().document, *layer,
+                    [r = *rect](CObjectLayer& l) { l.SetDisplayRect(r, DocScale(), 0, 1); },
                     CommandId::DragLayer, gesture));
         }
     }
@@ -174,9 +177,10 @@ private:
         {
             const int grow = Pick(2);
             if (const auto rect = Layers().NudgedRect(VK_LEFT + Pick(4), grow))
-                Context().Push(std::make_unique<LayerEditCommand>(
-                    Context(), *layer,
-                    [r = *rect, grow](CObjectLayer& l) { l.SetDisplayRect(r, !grow, grow); },
+                Context().document->Push(std::make_unique<LayerEditCommand>(
+                    *Context().document, *layer,
+                    [r = *rect, grow](CObjectLayer& l)
+                    { l.SetDisplayRect(r, DocScale(), !grow, grow); },
                     CommandId::NudgeLayer, gesture));
         }
     }
@@ -187,24 +191,24 @@ private:
         const Rect rect{Pick(900), Pick(500), 900 + Pick(1000), 500 + Pick(580)};
         const bool addObject = Pick(2) == 0;
         const std::int32_t aspect = Pick(5);
-        prompts.layerProperties = {[rect, addObject, aspect](int kind, const CObjectLayer& layer,
-                                                             LayerPropertyResult& result)
-                                   {
-                                       result.template_rect = rect;
-                                       result.aspect_index = aspect;
-                                       if (kind == PopupImageTextProperty)
-                                       {
-                                           result.edited_copy = CopyLayer(layer);
-                                           if (addObject)
-                                           {
-                                               auto object =
-                                                   std::make_unique<CTemplateTextObject>();
-                                               object->SetTemplateRect({10, 10, 60, 40});
-                                               result.edited_copy->AddObject(std::move(object));
-                                           }
-                                       }
-                                       return true;
-                                   }};
+        prompts.layerProperties = {
+            [rect, addObject, aspect](int kind, const CObjectLayer& layer,
+                                      LayerPropertyResult& result)
+            {
+                result.template_rect = rect;
+                result.aspect_index = aspect;
+                if (kind == PopupImageTextProperty)
+                {
+                    result.edited_copy = CopyLayer(layer);
+                    if (addObject)
+                    {
+                        auto object = std::make_unique<CTemplateTextObject>();
+                        object->SetTemplateRect({10, 10, 60, 40}, DocScale());
+                        result.edited_copy->AddObject(std::move(object));
+                    }
+                }
+                return true;
+            }};
         EditObjectProperties(Context());
     }
 
@@ -223,7 +227,8 @@ void ExpectInvariants(int step)
         ASSERT_TRUE(ids.insert(layer->item_id).second) << "step " << step;
     ASSERT_LE(layers.CountKind(KindVideo), 1) << "step " << step;
     ASSERT_LE(layers.CountKind(KindRss), 1) << "step " << step;
-    ASSERT_EQ(Context().modified, Context().undo_stack->isClean() ? 0 : 1) << "step " << step;
+    ASSERT_EQ(Context().document->modified(), Context().document->undo_stack->isClean() ? 0 : 1)
+        << "step " << step;
 }
 
 class RandomEditsTest : public EditorTest
@@ -237,7 +242,7 @@ TEST_F(RandomEditsTest, UndoingEverythingGivesTheStartAndRedoingEverythingTheEnd
         ResetEditor();
         ScriptedPrompts prompts;
         RandomEdits edits(seed);
-        QUndoStack& stack = *Context().undo_stack;
+        QUndoStack& stack = *Context().document->undo_stack;
         const QByteArray startBytes = TemplateBytes();
         // before[i]: the template as the step from index i to i + 1 found it (undo gives it back);
         // after[i]: the template as the step to index i left it (redo gives it back).
@@ -268,12 +273,12 @@ TEST_F(RandomEditsTest, UndoingEverythingGivesTheStartAndRedoingEverythingTheEnd
             {
                 for (int back = edits.Pick(4); back > 0 && stack.canUndo(); --back)
                 {
-                    Context().Undo();
+                    Context().document->Undo();
                     check(before, "undo", step);
                 }
                 for (int forward = edits.Pick(3); forward > 0 && stack.canRedo(); --forward)
                 {
-                    Context().Redo();
+                    Context().document->Redo();
                     check(after, "redo", step);
                 }
             }
@@ -281,20 +286,20 @@ TEST_F(RandomEditsTest, UndoingEverythingGivesTheStartAndRedoingEverythingTheEnd
         ASSERT_GT(stack.count(), 100) << "seed " << seed;
         while (stack.canRedo())
         {
-            Context().Redo();
+            Context().document->Redo();
             check(after, "redo", -1);
         }
         const QByteArray endBytes = TemplateBytes();
         while (stack.canUndo())
         {
-            Context().Undo();
+            Context().document->Undo();
             check(before, "undo", -1);
         }
         EXPECT_EQ(TemplateBytes(), startBytes);
-        EXPECT_EQ(Context().modified, 0);
+        EXPECT_EQ(Context().document->modified(), 0);
         while (stack.canRedo())
         {
-            Context().Redo();
+            Context().document->Redo();
             check(after, "redo", -1);
         }
         EXPECT_EQ(TemplateBytes(), endBytes);

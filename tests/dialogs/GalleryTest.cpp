@@ -3,6 +3,7 @@
 
 #include "dialogs/CPopUpDlg.h"
 #include "dialogs/CTemplateItemsGridCtrl.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "model/CObjectLayer.h"
@@ -101,10 +102,12 @@ protected:
     static QString SaveTemplate(const QString& name, const QImage& thumbnail = QImage())
     {
         const QString path = GetTemplateFolder() + u'/' + name + QStringLiteral(".tmplt");
-        EXPECT_TRUE(WriteTemplateFile(path));
+        EXPECT_TRUE(WriteTemplateFile(path, Doc(), DocLayers()));
         if (!thumbnail.isNull())
         {
-            EXPECT_TRUE(SaveThumbnailImage(thumbnail, ThumbnailPathOf(path)));
+            EXPECT_TRUE(SaveThumbnailImage(thumbnail,
+                                           ThumbnailPathOf(path, GetTemplateThumbnailFolder()),
+                                           GetEditorContext().image_encoder));
         }
         return path;
     }
@@ -256,9 +259,9 @@ TEST_F(GalleryTest, ThumbnailsAreFittedInTheFrameAndMissingOrDamagedOnesLeaveThe
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter(&buffer, "png").write(Solid(480, 270, Qt::red));
-    WriteTestFile(ThumbnailPathOf(damaged), png.left(png.size() / 2));
+    WriteTestFile(ThumbnailPathOf(damaged, GetTemplateThumbnailFolder()), png.left(png.size() / 2));
     const QString empty = SaveTemplate(QStringLiteral("f empty"));
-    WriteTestFile(ThumbnailPathOf(empty), QByteArray());
+    WriteTestFile(ThumbnailPathOf(empty, GetTemplateThumbnailFolder()), QByteArray());
     Open();
     const QImage picture = Picture();
     const auto at = [&](int index, int dx, int dy)
@@ -317,10 +320,11 @@ TEST_F(GalleryTest, ASavedTemplateShowsItsLayout)
     auto layer = std::make_unique<CObjectLayer>();
     layer->kind = KindVideo;
     layer->name = QStringLiteral("Video 01");
-    layer->SetTemplateRect(Rect{0, 0, 1920, 1080}, 0);
-    context.layers->Append(std::move(layer));
-    ASSERT_TRUE(SaveTemplateWithThumbnail(*context.layers,
-                                          GetTemplateFolder() + QStringLiteral("/Lobby.tmplt")));
+    layer->SetTemplateRect(Rect{0, 0, 1920, 1080}, DocScale(), 0);
+    context.document->layers->Append(std::move(layer));
+    ASSERT_TRUE(SaveTemplateWithThumbnail(Doc(), *context.document->layers,
+                                          GetTemplateFolder() + QStringLiteral("/Lobby.tmplt"),
+                                          GetEditorContext().Thumbnails()));
     Open();
     // The Video layer covers the whole thumbnail in its kind colour, RGB(240, 110, 169).
     EXPECT_TRUE(Near(Picture().pixelColor(OnHost(0, 12 + 96, 12 + 54)), QColor(240, 110, 169)));

@@ -2,6 +2,7 @@
 #include "WidgetTestSupport.h"
 
 #include "dialogs/CImageExLayoutCtrl.h"
+#include "document/TemplateDocument.h"
 #include "model/CTemplateObject.h"
 #include "strings/CStringRSCHelper.h"
 
@@ -19,8 +20,8 @@ protected:
     {
         layer = std::make_unique<CObjectLayer>();
         layer->kind = KindImageText;
-        layer->SetTemplateRect(templateRect, 0);
-        layer->AddDefaultObjects();
+        layer->SetTemplateRect(templateRect, DocScale(), 0);
+        layer->AddDefaultObjects(DocScale());
         ShowForLayer(PopupImageTextProperty, *layer);
         return Ctrl();
     }
@@ -31,9 +32,9 @@ protected:
     {
         layer = std::make_unique<CObjectLayer>();
         layer->kind = KindImageText;
-        layer->SetTemplateRect(Rect{0, 0, 465, 258}, 0);
+        layer->SetTemplateRect(Rect{0, 0, 465, 258}, DocScale(), 0);
         auto picture = std::make_unique<CTemplateImageObject>();
-        picture->SetDisplayRect(Rect{100, 60, 300, 160}, 0);
+        picture->SetDisplayRect(Rect{100, 60, 300, 160}, DocScale(), 0);
         layer->AddObject(std::move(picture));
         ShowForLayer(PopupImageTextProperty, *layer);
         return Ctrl();
@@ -364,7 +365,7 @@ TEST_F(LayoutCtrlTest, PropertyOpensTheObjectsPopupAndTakesItsRectangle)
     RightClick(QPoint(200, 200));
     EXPECT_EQ(ObjectAt(1)->GetTemplateRect(), (Rect{20, 30, 220, 130}));
     EXPECT_EQ(ObjectAt(1)->GetDisplayRect(),
-              GetEditorContext().ToDisplayRect(Rect{20, 30, 220, 130}));
+              GetEditorContext().document->layers->Scale().ToDisplayRect(Rect{20, 30, 220, 130}));
 }
 
 TEST_F(LayoutCtrlTest, TheAreaShowsTheObjectsAndFramesTheSelection)

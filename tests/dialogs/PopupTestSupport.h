@@ -71,9 +71,9 @@ protected:
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
-        layer->SetTemplateRect(templateRect, 0);
+        layer->SetTemplateRect(templateRect, DocScale(), 0);
         if (kind == KindImageText)
-            layer->AddDefaultObjects();
+            layer->AddDefaultObjects(DocScale());
         return layer;
     }
 

@@ -4,10 +4,11 @@
 
 #include "dialogs/CViewResourceWnd.h"
 #include "dialogs/PaneMetrics.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "editor/Settings.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 
 #include <QTest>
 
@@ -22,7 +23,7 @@ protected:
     {
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
-        EditorRandom().Seed(3);
+        Doc().Random().Seed(3);
         pane = std::make_unique<CViewResourceWnd>(Context());
         pane->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(pane.get()));
@@ -35,7 +36,7 @@ protected:
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
 
     QPoint Centre(int button) const { return pane->ButtonRect(button).center(); }
     // A point of the flat tile, clear of the pictogram and the label.
@@ -106,10 +107,10 @@ TEST_F(ResourcePaneTest, EachButtonAddsOneLayerOfItsKindAsOneStep)
         ASSERT_EQ(Layers().GetCount(), 1);
         EXPECT_EQ(Layers().GetAt(0)->kind, KindWallpaper + button);
         EXPECT_EQ(Layers().GetSelected(), Layers().GetAt(0));
-        EXPECT_EQ(Context().modified, 1);
-        Context().Undo();
+        EXPECT_EQ(Context().document->modified(), 1);
+        Context().document->Undo();
         EXPECT_EQ(Layers().GetCount(), 0);
-        EXPECT_EQ(Context().modified, 0);
+        EXPECT_EQ(Context().document->modified(), 0);
     }
 }
 
@@ -170,11 +171,13 @@ TEST_F(ResourcePaneTest, ASecondVideoIsRefusedAndEnterAddsNothing)
     EXPECT_EQ(Layers().GetCount(), 1);
 }
 
-TEST_F(ResourcePaneTest, ClicksWithoutALayerListDoNothing)
+TEST_F(ResourcePaneTest, ClicksWithoutATemplateDoNothing)
 {
-    Context().layers.reset();
+    // As at shutdown, once the template has gone.
+    Context().document.reset();
     QTest::mouseClick(pane.get(), Qt::LeftButton, {}, Centre(0));
     pane->grab();
-    EXPECT_EQ(Context().undo_stack->count(), 0);
+    Context().document = std::make_unique<TemplateDocument>();
+    EXPECT_EQ(Context().document->undo_stack->count(), 0);
 }
 } // namespace

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include "canvas/ObjectOperations.h"
+#include "document/TemplateDocument.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
@@ -46,8 +47,8 @@ protected:
         prompts = std::make_unique<ScriptedPrompts>();
         Context().mode = ModeTemplateDesign;
         autosave = std::make_unique<CAutosave>(Context(), folder, AutosaveTiming{100, 250});
-        QObject::connect(Context().undo_stack.get(), &QUndoStack::indexChanged, autosave.get(),
-                         &CAutosave::TemplateChanged);
+        QObject::connect(Context().document->undo_stack.get(), &QUndoStack::indexChanged,
+                         autosave.get(), &CAutosave::TemplateChanged);
     }
 
     void TearDown() override { autosave.reset(); }
@@ -90,7 +91,7 @@ protected:
 
 TEST_F(AutosaveTest, ACopyFollowsTheLastChangeAndHoldsTheTemplateAsTheWriterWritesIt)
 {
-    Context().template_path = QStringLiteral("/somewhere/lobby.tmplt");
+    Context().document->template_path = QStringLiteral("/somewhere/lobby.tmplt");
     AddLayerOfKind(Context(), KindText);
     AddLayerOfKind(Context(), KindImageText);
     EXPECT_FALSE(Copied()) << "not at once";
@@ -131,7 +132,7 @@ TEST_F(AutosaveTest, AnUnmodifiedTemplateHasNoCopy)
     AddLayerOfKind(Context(), KindText);
     autosave->WriteNow();
     ASSERT_TRUE(Copied());
-    Context().Undo(); // back to the clean state
+    Context().document->Undo(); // back to the clean state
     EXPECT_TRUE(SpinUntil([this] { return !Copied(); }));
     EXPECT_FALSE(QFile::exists(autosave->TemplateFile()));
     AddLayerOfKind(Context(), KindText);
@@ -143,7 +144,7 @@ TEST_F(AutosaveTest, AnUnmodifiedTemplateHasNoCopy)
 TEST_F(AutosaveTest, ARestoredCopyIsModifiedWithItsOriginalPath)
 {
     AddLayerOfKind(Context(), KindVideo);
-    Context().template_path = QStringLiteral("/elsewhere/video.tmplt");
+    Context().document->template_path = QStringLiteral("/elsewhere/video.tmplt");
     autosave->WriteNow();
     const QByteArray copied = TemplateBytes();
     const std::optional<CAutosave::Recovery> found = autosave->Find().recovery;
@@ -154,8 +155,8 @@ TEST_F(AutosaveTest, ARestoredCopyIsModifiedWithItsOriginalPath)
     CAutosave restoring(Context(), folder);
     ASSERT_TRUE(restoring.Restore(*found));
     EXPECT_EQ(TemplateBytes(), copied);
-    EXPECT_EQ(Context().template_path, QStringLiteral("/elsewhere/video.tmplt"));
-    EXPECT_EQ(Context().modified, 1);
+    EXPECT_EQ(Context().document->template_path, QStringLiteral("/elsewhere/video.tmplt"));
+    EXPECT_EQ(Context().document->modified(), 1);
     restoring.SetAside();
     EXPECT_FALSE(restoring.Find().recovery.has_value());
     EXPECT_TRUE(QFile::exists(restoring.SetAsideFile()));

@@ -1,10 +1,11 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "editor/ScreenSize.h"
 #include "editor/Settings.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "strings/CStringRSCHelper.h"
 
 #include <gtest/gtest.h>
@@ -24,22 +25,22 @@ TEST_F(EditorContextTest, StartsAsAnUntitledLandscapeTemplate)
 {
     CEditorContext& context = GetEditorContext();
     EXPECT_EQ(&GetEditorContext(), &context);
-    EXPECT_EQ(context.template_width, 1920);
-    EXPECT_EQ(context.template_height, 1080);
-    EXPECT_EQ(context.template_orientation, QStringLiteral("landscape"));
-    EXPECT_EQ(context.template_type, 99999901);
-    EXPECT_EQ(context.template_group, 1000);
-    EXPECT_TRUE(context.template_title.isEmpty());
-    EXPECT_TRUE(context.template_path.isEmpty());
-    ASSERT_NE(context.layers, nullptr);
-    EXPECT_TRUE(context.layers->IsEmpty());
+    EXPECT_EQ(context.document->template_width, 1920);
+    EXPECT_EQ(context.document->template_height, 1080);
+    EXPECT_EQ(context.document->template_orientation, QStringLiteral("landscape"));
+    EXPECT_EQ(context.document->template_type, 99999901);
+    EXPECT_EQ(context.document->template_group, 1000);
+    EXPECT_TRUE(context.document->template_title.isEmpty());
+    EXPECT_TRUE(context.document->template_path.isEmpty());
+    ASSERT_NE(context.document->layers, nullptr);
+    EXPECT_TRUE(context.document->layers->IsEmpty());
     EXPECT_EQ(context.mode, 0);
-    EXPECT_EQ(context.modified, 0);
+    EXPECT_EQ(context.document->modified(), 0);
     EXPECT_EQ(context.template_open, 0);
     EXPECT_EQ(context.language, 0);
     EXPECT_EQ(context.layer_alpha, 50);
-    EXPECT_EQ(context.canvas_width, 1280);
-    EXPECT_EQ(context.canvas_height, 720);
+    EXPECT_EQ(context.document->canvas_width, 1280);
+    EXPECT_EQ(context.document->canvas_height, 720);
     EXPECT_EQ(context.main_frame, nullptr);
     EXPECT_EQ(context.template_view, nullptr);
     EXPECT_EQ(context.layer_pane_tab, 0);
@@ -74,14 +75,14 @@ TEST_P(CanvasSizeTest, FollowsTheTemplateAndTheScreen)
     const CanvasCase& c = GetParam();
     SetScreenSizeOverride(c.screen);
     CEditorContext& context = GetEditorContext();
-    context.template_width = c.width;
-    context.template_height = c.height;
-    context.template_orientation = QString::fromLatin1(c.orientation);
-    context.ComputeCanvasSize();
-    EXPECT_EQ(context.template_width, c.templateWidth);
-    EXPECT_EQ(context.template_height, c.templateHeight);
-    EXPECT_EQ(context.canvas_width, c.canvasWidth);
-    EXPECT_EQ(context.canvas_height, c.canvasHeight);
+    context.document->template_width = c.width;
+    context.document->template_height = c.height;
+    context.document->template_orientation = QString::fromLatin1(c.orientation);
+    context.document->ComputeCanvasSize();
+    EXPECT_EQ(context.document->template_width, c.templateWidth);
+    EXPECT_EQ(context.document->template_height, c.templateHeight);
+    EXPECT_EQ(context.document->canvas_width, c.canvasWidth);
+    EXPECT_EQ(context.document->canvas_height, c.canvasHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,11 +160,11 @@ TEST_P(ConversionTest, ConvertsAndRoundsHalfUp)
 {
     const ConversionCase& c = GetParam();
     CEditorContext& context = GetEditorContext();
-    context.template_width = c.templateWidth;
-    context.template_height = c.templateHeight;
-    context.canvas_width = c.canvasWidth;
-    context.canvas_height = c.canvasHeight;
-    EXPECT_EQ(context.ToTemplateRect(c.display), c.templ);
+    context.document->template_width = c.templateWidth;
+    context.document->template_height = c.templateHeight;
+    context.document->canvas_width = c.canvasWidth;
+    context.document->canvas_height = c.canvasHeight;
+    EXPECT_EQ(context.document->Scale().ToTemplateRect(c.display), c.templ);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -200,22 +201,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EditorContextTest, ToDisplayRectIsTheReverse)
 {
     const CEditorContext& context = GetEditorContext();
-    EXPECT_EQ(context.ToDisplayRect({0, 0, 1920, 1080}), (Rect{0, 0, 1280, 720}));
-    EXPECT_EQ(context.ToDisplayRect({100, 50, 101, 51}), (Rect{67, 33, 67, 34}));
-    EXPECT_EQ(context.ToDisplayRect({kMax, kMin, 0, 0}), (Rect{1431655765, -1431655764, 0, 0}));
+    EXPECT_EQ(context.document->Scale().ToDisplayRect({0, 0, 1920, 1080}), (Rect{0, 0, 1280, 720}));
+    EXPECT_EQ(context.document->Scale().ToDisplayRect({100, 50, 101, 51}), (Rect{67, 33, 67, 34}));
+    EXPECT_EQ(context.document->Scale().ToDisplayRect({kMax, kMin, 0, 0}),
+              (Rect{1431655765, -1431655764, 0, 0}));
 }
 
 TEST_F(EditorContextTest, FindsImageWritersByExactMimeType)
 {
-    QByteArray format;
-    EXPECT_GE(FindEncoderClsid("image/png", &format), 0);
-    EXPECT_EQ(format, QByteArray("png"));
-    EXPECT_GE(FindEncoderClsid("image/bmp", &format), 0);
-    EXPECT_EQ(format, QByteArray("bmp"));
-    format = "untouched";
-    EXPECT_EQ(FindEncoderClsid("image/PNG", &format), -1);
-    EXPECT_EQ(FindEncoderClsid("image/x-panelora", &format), -1);
-    EXPECT_EQ(format, QByteArray("untouched"));
+    EXPECT_EQ(FindImageWriterFormat("image/png"), QByteArray("png"));
+    EXPECT_EQ(FindImageWriterFormat("image/bmp"), QByteArray("bmp"));
+    EXPECT_TRUE(FindImageWriterFormat("image/PNG").isEmpty());
+    EXPECT_TRUE(FindImageWriterFormat("image/x-panelora").isEmpty());
 }
 
 TEST_F(EditorContextTest, SetLanguageStoresRenamesAndRefreshesTheWindows)
@@ -224,7 +221,7 @@ TEST_F(EditorContextTest, SetLanguageStoresRenamesAndRefreshesTheWindows)
     auto layer = std::make_unique<CObjectLayer>();
     layer->kind = KindImage;
     layer->name = QStringLiteral("Image 03");
-    context.layers->Append(std::move(layer));
+    context.document->layers->Append(std::move(layer));
 
     MockMainFrame mainFrame;
     MockView canvas, layerPane, resourcePane;
@@ -245,7 +242,7 @@ TEST_F(EditorContextTest, SetLanguageStoresRenamesAndRefreshesTheWindows)
     EXPECT_EQ(context.language, 100);
     EXPECT_EQ(ReadLanguageSetting(), 100);
     EXPECT_EQ(CStringRSCHelper::Instance().GetLanguage(), 100);
-    EXPECT_EQ(context.layers->GetAt(0)->name, QStringLiteral("이미지 03"));
+    EXPECT_EQ(context.document->layers->GetAt(0)->name, QStringLiteral("이미지 03"));
     EXPECT_EQ(GetString(34), QStringLiteral("파일(&F)"));
 
     context.main_frame = nullptr;

@@ -3,6 +3,7 @@
 
 #include "canvas/CViewTemplateWnd.h"
 #include "commands/MoveLayerCommand.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
 #include "editor/PaneOperations.h"
@@ -65,8 +66,7 @@ protected:
 
     void TearDown() override
     {
-        Context().modified = 0;
-        Context().ClearUndo();
+        Context().document->ClearUndo();
         frame.reset();
         prompts.reset();
     }
@@ -161,8 +161,8 @@ TEST_F(MainFrameTest, TheCanvasSitsInItsFrameAtItsPlace)
     const QSize client = frame->ClientSize();
     EXPECT_EQ(canvasFrame->pos(), QPoint(client.width() * 30 / 1024, client.height() * 15 / 600));
     EXPECT_EQ(canvasFrame->widget()->size(),
-              QSize(Context().canvas_width, Context().canvas_height));
-    EXPECT_TRUE(canvasFrame->contentsRect().size().width() >= Context().canvas_width);
+              QSize(Context().document->canvas_width, Context().document->canvas_height));
+    EXPECT_TRUE(canvasFrame->contentsRect().size().width() >= Context().document->canvas_width);
 }
 
 TEST_F(MainFrameTest, TheLanguageShownIsCheckedAndChineseIsNeverOffered)
@@ -217,10 +217,10 @@ TEST_F(MainFrameTest, TheCaptionNamesTheFileAndMarksUnsavedChanges)
                         ? dynamic_cast<QWidget*>(Context().template_view)
                         : frame.get(),
                     Qt::Key_Tab);
-    Context().layers->Append(std::make_unique<CObjectLayer>());
+    Context().document->layers->Append(std::make_unique<CObjectLayer>());
     prompts->layerProperties.clear();
-    Context().undo_stack->push(new QUndoCommand()); // any step makes the template modified
-    Context().RefreshModified();
+    Context().document->undo_stack->push(
+        new QUndoCommand()); // any step makes the template modified
     EXPECT_TRUE(frame->isWindowModified());
     EXPECT_TRUE(Enabled(CommandSave));
     EXPECT_TRUE(Enabled(CommandUndo));
@@ -234,25 +234,24 @@ TEST_F(MainFrameTest, AReorderMarksTheCaptionAsAnyOtherEditDoes)
 {
     // Moving a layer in the list sets `modified` in the list itself, before the stack reports.
     EnterDesignWithNewTemplate();
-    Context().layers->Append(std::make_unique<CObjectLayer>());
-    Context().layers->Append(std::make_unique<CObjectLayer>());
-    Context().MarkSaved();
+    Context().document->layers->Append(std::make_unique<CObjectLayer>());
+    Context().document->layers->Append(std::make_unique<CObjectLayer>());
+    Context().document->MarkSaved();
     ASSERT_FALSE(frame->isWindowModified());
-    Context().Push(std::make_unique<MoveLayerCommand>(Context(), 1, 0));
+    Context().document->Push(std::make_unique<MoveLayerCommand>(*Context().document, 1, 0));
     EXPECT_TRUE(frame->isWindowModified());
-    Context().MarkSaved();
+    Context().document->MarkSaved();
     ASSERT_FALSE(frame->isWindowModified());
-    Context().Undo();
+    Context().document->Undo();
     EXPECT_TRUE(frame->isWindowModified());
-    Context().Redo();
+    Context().document->Redo();
     EXPECT_FALSE(frame->isWindowModified());
 }
 
 TEST_F(MainFrameTest, ClosingAsksToSaveAndStaysOpenWhenTheAnswerStopsIt)
 {
     EnterDesignWithNewTemplate();
-    Context().undo_stack->push(new QUndoCommand());
-    Context().RefreshModified();
+    Context().document->undo_stack->push(new QUndoCommand());
     bool closed = false;
     QObject::connect(frame.get(), &CMainFrame::closing, [&closed] { closed = true; });
     prompts->saveChoices = {SaveChoice::Cancel};
@@ -262,7 +261,7 @@ TEST_F(MainFrameTest, ClosingAsksToSaveAndStaysOpenWhenTheAnswerStopsIt)
     prompts->saveChoices = {SaveChoice::Save};
     prompts->savePaths = {""}; // the file chooser is cancelled
     EXPECT_FALSE(frame->close());
-    EXPECT_EQ(Context().modified, 1);
+    EXPECT_EQ(Context().document->modified(), 1);
     prompts->saveChoices = {SaveChoice::DontSave};
     EXPECT_TRUE(frame->close());
     EXPECT_TRUE(closed);
@@ -292,7 +291,7 @@ TEST_F(MainFrameTest, TheRecentListOpensWhatWasOpenedAndForgetsWhatIsGone)
     EXPECT_EQ(prompts->log.last(), QStringLiteral("notice: Failed to open Template."));
     EXPECT_EQ(ReadRecentTemplates(), QStringList{kept});
     recent.actions()[0]->trigger();
-    EXPECT_EQ(Context().template_path, kept);
+    EXPECT_EQ(Context().document->template_path, kept);
 }
 } // namespace
 
@@ -370,6 +369,6 @@ TEST_F(RealViewsTest, AClickIntoAPaneMakesItTheActiveOne)
         EXPECT_EQ(frame->MdiArea().activeSubWindow(), subWindow)
             << subWindow->windowTitle().toStdString();
     }
-    EXPECT_EQ(context.layers->GetCount(), 0) << "the clicks did nothing else";
+    EXPECT_EQ(context.document->layers->GetCount(), 0) << "the clicks did nothing else";
 }
 } // namespace

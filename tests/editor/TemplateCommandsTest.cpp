@@ -2,13 +2,14 @@
 #include "TestSupport.h"
 
 #include "canvas/ObjectOperations.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "editor/DataFolders.h"
 #include "editor/PaneOperations.h"
 #include "editor/Settings.h"
 #include "editor/TemplateCommands.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "templatefile/TemplateThumbnail.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ protected:
         prompts.reset();
         EditorTest::SetUp();
         prompts = std::make_unique<ScriptedPrompts>();
-        EditorRandom().Seed(5);
+        Doc().Random().Seed(5);
         Context().mode = ModeTemplateDesign;
         for (FakePaneFactory* factory : {&templatePanes, &layerPanes, &resourcePanes})
             *factory = FakePaneFactory();
@@ -67,17 +68,17 @@ protected:
     }
 
     static CEditorContext& Context() { return GetEditorContext(); }
-    static CObjectLayerList& Layers() { return *Context().layers; }
+    static CObjectLayerList& Layers() { return *Context().document->layers; }
     QString Path(const QString& name) const { return folder + u'/' + name; }
 
     // Everything the user could see change: the template, its file, its undo steps.
     QByteArray State() const
     {
-        const CEditorContext& c = Context();
+        const TemplateDocument& c = *Context().document;
         return TemplateFingerprint() +
                QStringLiteral("\npath %1 modified %2 canvas %3x%4 steps %5/%6 title %7")
                    .arg(c.template_path)
-                   .arg(c.modified)
+                   .arg(c.modified())
                    .arg(c.canvas_width)
                    .arg(c.canvas_height)
                    .arg(c.undo_stack->index())
@@ -123,17 +124,17 @@ TEST_F(TemplateCommandsTest, NewMakesAnEmptyTemplateOfTheChosenSizeAndShowsThePa
         prompts->newTemplates = {NewTemplateForm{QStringLiteral("Lobby"), c.width, c.height}};
         NewTemplate(Context());
         EXPECT_EQ(Layers().GetCount(), 0);
-        EXPECT_EQ(Context().template_title, QStringLiteral("Lobby"));
-        EXPECT_EQ(Context().template_orientation, QString::fromUtf8(c.orientation));
-        EXPECT_EQ(Context().canvas_width, c.canvasWidth);
-        EXPECT_EQ(Context().canvas_height, c.canvasHeight);
-        EXPECT_EQ(Context().template_type % 100, 1);
-        EXPECT_GE(Context().template_type, 100001);
-        EXPECT_LE(Context().template_type, 3376701);
-        EXPECT_EQ(Context().modified, 0);
-        EXPECT_EQ(Context().undo_stack->count(), 0);
+        EXPECT_EQ(Context().document->template_title, QStringLiteral("Lobby"));
+        EXPECT_EQ(Context().document->template_orientation, QString::fromUtf8(c.orientation));
+        EXPECT_EQ(Context().document->canvas_width, c.canvasWidth);
+        EXPECT_EQ(Context().document->canvas_height, c.canvasHeight);
+        EXPECT_EQ(Context().document->template_type % 100, 1);
+        EXPECT_GE(Context().document->template_type, 100001);
+        EXPECT_LE(Context().document->template_type, 3376701);
+        EXPECT_EQ(Context().document->modified(), 0);
+        EXPECT_EQ(Context().document->undo_stack->count(), 0);
         EXPECT_EQ(Context().template_open, 1);
-        EXPECT_TRUE(Context().template_path.isEmpty());
+        EXPECT_TRUE(Context().document->template_path.isEmpty());
         for (const FakePaneFactory* factory : {&templatePanes, &layerPanes, &resourcePanes})
             EXPECT_EQ(factory->made, 1);
         EXPECT_TRUE(IsPaneChecked(Context(), Pane::Layer));
@@ -172,12 +173,12 @@ TEST_F(TemplateCommandsTest, TheSaveQuestionGivesARealChoice)
         if (c.replaced)
         {
             EXPECT_EQ(Layers().GetCount(), 0) << c.what;
-            EXPECT_EQ(Context().modified, 0) << c.what;
+            EXPECT_EQ(Context().document->modified(), 0) << c.what;
         }
         else
         {
             EXPECT_EQ(State(), before) << c.what;
-            EXPECT_EQ(Context().modified, 1) << c.what;
+            EXPECT_EQ(Context().document->modified(), 1) << c.what;
             EXPECT_FALSE(prompts->log.contains(QStringLiteral("new template"))) << c.what;
         }
         EXPECT_EQ(QFile::exists(Path("saved.tmplt")), !c.savePaths.empty() && c.replaced) << c.what;
@@ -187,30 +188,30 @@ TEST_F(TemplateCommandsTest, TheSaveQuestionGivesARealChoice)
 
 TEST_F(TemplateCommandsTest, SavingWithoutAPathAsksForOneAndMarksTheTemplateSaved)
 {
-    Context().template_title = QStringLiteral("Lobby/East");
+    Context().document->template_title = QStringLiteral("Lobby/East");
     prompts->savePaths = {Path("lobby.tmplt")};
     EXPECT_TRUE(SaveTemplate(Context()));
     EXPECT_EQ(prompts->log.first(),
               QStringLiteral("save in: %1 as New Template").arg(GetTemplateFolder()));
-    EXPECT_EQ(Context().template_path, Path("lobby.tmplt"));
+    EXPECT_EQ(Context().document->template_path, Path("lobby.tmplt"));
     EXPECT_EQ(ReadRecentBrowse(), folder);
-    EXPECT_EQ(Context().modified, 0);
-    EXPECT_EQ(Context().template_type % 100, 1);
-    EXPECT_TRUE(QFile::exists(ThumbnailPathOf(Path("lobby.tmplt"))));
+    EXPECT_EQ(Context().document->modified(), 0);
+    EXPECT_EQ(Context().document->template_type % 100, 1);
+    EXPECT_TRUE(QFile::exists(ThumbnailPathOf(Path("lobby.tmplt"), GetTemplateThumbnailFolder())));
     // Undo back to the saved state is unmodified again.
-    Context().Undo();
-    EXPECT_EQ(Context().modified, 1);
-    Context().Redo();
-    EXPECT_EQ(Context().modified, 0);
+    Context().document->Undo();
+    EXPECT_EQ(Context().document->modified(), 1);
+    Context().document->Redo();
+    EXPECT_EQ(Context().document->modified(), 0);
 }
 
 TEST_F(TemplateCommandsTest, AFullScreenVideoGivesTheIdentifierEnding12)
 {
-    Context().template_path = Path("video.tmplt");
+    Context().document->template_path = Path("video.tmplt");
     AddLayerOfKind(Context(), KindVideo);
-    Layers().GetSelected()->SetTemplateRect({0, 0, 1920, 1080}, 0);
+    Layers().GetSelected()->SetTemplateRect({0, 0, 1920, 1080}, DocScale(), 0);
     ASSERT_TRUE(SaveTemplate(Context()));
-    EXPECT_EQ(Context().template_type % 100, 12);
+    EXPECT_EQ(Context().document->template_type % 100, 12);
 }
 
 TEST_F(TemplateCommandsTest, AFailedSaveIsReportedAndChangesNothing)
@@ -236,17 +237,17 @@ TEST_F(TemplateCommandsTest, AFailedSaveIsReportedAndChangesNothing)
     };
     for (const Case& c : cases)
     {
-        Context().template_path = c.path;
+        Context().document->template_path = c.path;
         const QByteArray before = State();
-        const std::int32_t type = Context().template_type;
+        const std::int32_t type = Context().document->template_type;
         prompts->log.clear();
         const bool saved = c.fullDisk ? WithFileSizeLimit(4, [] { return SaveTemplate(Context()); })
                                       : SaveTemplate(Context());
         EXPECT_FALSE(saved) << c.what;
         EXPECT_EQ(prompts->log, QStringList{"notice: Failed to save Template."}) << c.what;
         EXPECT_EQ(State(), before) << c.what;
-        EXPECT_EQ(Context().template_type, type) << c.what;
-        EXPECT_FALSE(Context().undo_stack->isClean()) << c.what;
+        EXPECT_EQ(Context().document->template_type, type) << c.what;
+        EXPECT_FALSE(Context().document->undo_stack->isClean()) << c.what;
     }
     EXPECT_EQ(ReadTestFile(existing), QByteArray("old bytes"));
     QFile::setPermissions(Path("locked"),
@@ -255,17 +256,17 @@ TEST_F(TemplateCommandsTest, AFailedSaveIsReportedAndChangesNothing)
 
 TEST_F(TemplateCommandsTest, SaveAsTakesTheNewPathOnlyOnceWrittenAndAsksBeforeOverwriting)
 {
-    Context().template_path = Path("first.tmplt");
+    Context().document->template_path = Path("first.tmplt");
     const QString existing = WriteTestFile(Path("taken.tmplt"), "keep me");
     prompts->savePaths = {existing, Path("missing/x.tmplt"), existing};
     prompts->confirms = {false, true};
     EXPECT_FALSE(SaveTemplateAs(Context())); // overwrite declined
-    EXPECT_EQ(Context().template_path, Path("first.tmplt"));
+    EXPECT_EQ(Context().document->template_path, Path("first.tmplt"));
     EXPECT_EQ(ReadTestFile(existing), QByteArray("keep me"));
     EXPECT_FALSE(SaveTemplateAs(Context())); // cannot be written
-    EXPECT_EQ(Context().template_path, Path("first.tmplt"));
+    EXPECT_EQ(Context().document->template_path, Path("first.tmplt"));
     EXPECT_TRUE(SaveTemplateAs(Context())); // overwrite accepted
-    EXPECT_EQ(Context().template_path, existing);
+    EXPECT_EQ(Context().document->template_path, existing);
     EXPECT_NE(ReadTestFile(existing), QByteArray("keep me"));
     EXPECT_EQ(prompts->log.filter(QStringLiteral("confirm:")).size(), 2);
 }
@@ -273,7 +274,7 @@ TEST_F(TemplateCommandsTest, SaveAsTakesTheNewPathOnlyOnceWrittenAndAsksBeforeOv
 TEST_F(TemplateCommandsTest, OpenSwapsInTheFileAndAFailedOpenKeepsEverything)
 {
     // A file saved from another template: one Video.
-    Context().template_path = Path("other.tmplt");
+    Context().document->template_path = Path("other.tmplt");
     prompts->saveChoices = {4, SaveChoice::DontSave};
     const QString damaged = WriteTestFile(Path("damaged.tmplt"), "<Panelora><template>");
     WriteTestFile(Path("wrong.tmplt"), "<NotPanelora/>");
@@ -295,9 +296,9 @@ TEST_F(TemplateCommandsTest, OpenSwapsInTheFileAndAFailedOpenKeepsEverything)
     prompts->openPaths = {Path("other.tmplt")};
     OpenTemplate(Context());
     EXPECT_EQ(TemplateBytes(), saved);
-    EXPECT_EQ(Context().template_path, Path("other.tmplt"));
-    EXPECT_EQ(Context().modified, 0);
-    EXPECT_EQ(Context().undo_stack->count(), 0);
+    EXPECT_EQ(Context().document->template_path, Path("other.tmplt"));
+    EXPECT_EQ(Context().document->modified(), 0);
+    EXPECT_EQ(Context().document->undo_stack->count(), 0);
     EXPECT_EQ(ReadRecentBrowse(), folder);
 }
 
@@ -312,7 +313,7 @@ TEST_F(TemplateCommandsTest, LayersBeforeTheHeaderTakeTheFilesCanvas)
         "</template></Panelora>");
     ASSERT_TRUE(OpenTemplateAt(Context(), path));
     ASSERT_EQ(Layers().GetCount(), 1);
-    EXPECT_EQ(Context().canvas_width, 405);
+    EXPECT_EQ(Context().document->canvas_width, 405);
     EXPECT_EQ(Layers().GetAt(0)->display_rect, (Rect{0, 360, 405, 720}));
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 
@@ -11,13 +12,13 @@ namespace
 class LayerGeometryTest : public EditorTest
 {
 protected:
-    CObjectLayerList& List() { return *GetEditorContext().layers; }
+    CObjectLayerList& List() { return *GetEditorContext().document->layers; }
 
     CObjectLayer* Add(const Rect& display, std::int32_t kind = KindImage)
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
-        layer->SetDisplayRect(display, 0, 0);
+        layer->SetDisplayRect(display, DocScale(), 0, 0);
         return List().Append(std::move(layer));
     }
 };
@@ -121,7 +122,6 @@ TEST_F(LayerGeometryTest, MoveDragTargetClampsToTheCanvasAndSnaps)
         List().SetDragTarget(moving);
         List().MoveDragTarget(500 + c.dx, 500 + c.dy, 500, 500);
         EXPECT_EQ(moving->display_rect, c.expected) << c.what;
-        EXPECT_EQ(GetEditorContext().modified, 1) << c.what;
     }
 }
 
@@ -138,7 +138,7 @@ TEST_F(LayerGeometryTest, OnlyTheFirstLayerInListOrderSnaps)
 TEST_F(LayerGeometryTest, MovingKeepsTheTemplateSize)
 {
     CObjectLayer* moving = Add({0, 0, 10, 10});
-    moving->SetTemplateRect({0, 0, 101, 51}, 0);
+    moving->SetTemplateRect({0, 0, 101, 51}, DocScale(), 0);
     List().SetDragTarget(moving);
     List().MoveDragTarget(510, 510, 500, 500);
     EXPECT_EQ(moving->template_rect, (Rect{15, 15, 116, 66}));
@@ -159,7 +159,7 @@ TEST_F(LayerGeometryTest, LockedAndWallpaperLayersNeverMoveOrResize)
         List().Nudge(VK_RIGHT, 0);
         EXPECT_EQ(layer->display_rect, before);
     }
-    EXPECT_EQ(GetEditorContext().modified, 0);
+    EXPECT_EQ(GetEditorContext().document->modified(), 0);
 }
 
 struct ResizeCase
@@ -186,7 +186,6 @@ TEST_P(ResizeTest, MovesTheHandleEdgesUnderTheRules)
     List().Select(layer);
     List().ResizeSelected(c.handle, c.x, c.y);
     EXPECT_EQ(layer->display_rect, c.expected);
-    EXPECT_EQ(GetEditorContext().modified, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeResize, ResizeTest,
@@ -406,8 +405,9 @@ INSTANTIATE_TEST_SUITE_P(VideoResize, ResizeTest,
 TEST_F(LayerGeometryTest, VideoResizeOnANarrowCanvasStopsAtItsRightEdge)
 {
     // The same 16:9 layer on a canvas only 400 pixels wide.
-    GetEditorContext().canvas_width = 400;
-    GetEditorContext().canvas_height = 720;
+    GetEditorContext().document->canvas_width = 400;
+    GetEditorContext().document->canvas_height = 720;
+    GetEditorContext().document->HeaderWritten();
     CObjectLayer* video = Add({100, 100, 260, 190}, KindVideo);
     List().Select(video);
     List().ResizeSelected(HandleBottomRight, 400, 300);
@@ -417,14 +417,14 @@ TEST_F(LayerGeometryTest, VideoResizeOnANarrowCanvasStopsAtItsRightEdge)
 TEST_F(LayerGeometryTest, ResizeWithoutAHandleChangesNothing)
 {
     CObjectLayer* layer = Add({100, 100, 300, 200});
-    layer->SetTemplateRect({151, 151, 449, 299}, 0);
+    layer->SetTemplateRect({151, 151, 449, 299}, DocScale(), 0);
     List().Select(layer);
     for (const int handle : {0, 9, 42})
     {
         List().ResizeSelected(handle, 500, 500);
         EXPECT_EQ(layer->template_rect, (Rect{151, 151, 449, 299})) << handle;
     }
-    EXPECT_EQ(GetEditorContext().modified, 0);
+    EXPECT_EQ(GetEditorContext().document->modified(), 0);
 }
 
 TEST_F(LayerGeometryTest, NudgeMovesOrGrowsByOnePixelInsideTheCanvas)
@@ -457,21 +457,19 @@ TEST_F(LayerGeometryTest, NudgeMovesOrGrowsByOnePixelInsideTheCanvas)
         List().Select(layer);
         List().Nudge(c.key, c.grow);
         EXPECT_EQ(layer->display_rect, c.expected) << "key " << c.key << " grow " << c.grow;
-        // Also a nudge stopped by a border marks the template modified.
-        EXPECT_EQ(GetEditorContext().modified, 1);
     }
 
     ResetEditor();
     List().Select(Add({100, 100, 200, 200}));
     List().Nudge(0x41, 0);
-    EXPECT_EQ(GetEditorContext().modified, 0) << "other keys do nothing";
+    EXPECT_EQ(GetEditorContext().document->modified(), 0) << "other keys do nothing";
 }
 
 TEST_F(LayerGeometryTest, NudgeMoveKeepsTheTemplateSizeAndGrowRelaysObjects)
 {
     CObjectLayer* layer = Add({100, 100, 200, 200}, KindImageText);
-    layer->SetTemplateRect({150, 150, 301, 301}, 0);
-    layer->AddDefaultObjects();
+    layer->SetTemplateRect({150, 150, 301, 301}, DocScale(), 0);
+    layer->AddDefaultObjects(DocScale());
     List().Select(layer);
     List().Nudge(VK_RIGHT, 0);
     EXPECT_EQ(layer->template_rect.Width(), 151);

@@ -1,8 +1,9 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "strings/CStringRSCHelper.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ namespace
 class LayerListTest : public EditorTest
 {
 protected:
-    CObjectLayerList& List() { return *GetEditorContext().layers; }
+    CObjectLayerList& List() { return *GetEditorContext().document->layers; }
 
     // Appends layers named by the given letters, each with the given kind.
     void AddLayers(const std::string& names, std::int32_t kind = KindImage)
@@ -87,9 +88,13 @@ TEST_F(LayerListTest, MoveLayerPutsOneLayerIntoAGap)
     {
         ResetEditor();
         AddLayers("ABCD");
+        int changes = 0;
+        QObject::connect(GetEditorContext().document.get(), &TemplateDocument::structureChanged,
+                         [&changes] { ++changes; });
         EXPECT_EQ(List().MoveLayer(c.from, c.to), c.result) << c.from << " to " << c.to;
         EXPECT_EQ(Order(), c.order) << c.from << " to " << c.to;
-        EXPECT_EQ(GetEditorContext().modified, c.result) << c.from << " to " << c.to;
+        // The list says it changed exactly when it did; `modified` follows the undo stack.
+        EXPECT_EQ(changes, c.result) << c.from << " to " << c.to;
     }
 }
 
@@ -265,7 +270,7 @@ TEST_F(LayerListTest, DeleteLayerRenumbersAndClearsPointersToIt)
     EXPECT_EQ(Named('C')->z_order, 1);
     EXPECT_EQ(List().GetSelected(), nullptr);
     EXPECT_EQ(List().GetDragTarget(), nullptr) << "a drag must not go on with a deleted layer";
-    EXPECT_EQ(GetEditorContext().modified, 1);
+    EXPECT_EQ(GetEditorContext().document->modified(), 0) << "only a step on the stack marks it";
 }
 
 TEST_F(LayerListTest, DeleteLayerOfAStrangerStillClearsTheSelection)
@@ -278,26 +283,29 @@ TEST_F(LayerListTest, DeleteLayerOfAStrangerStillClearsTheSelection)
     EXPECT_EQ(List().GetSelected(), nullptr);
     EXPECT_EQ(List().GetDragTarget(), Named('A'));
     EXPECT_EQ(Order(), "AB");
-    EXPECT_EQ(GetEditorContext().modified, 0);
+    EXPECT_EQ(GetEditorContext().document->modified(), 0);
 }
 
-TEST_F(LayerListTest, ChangesRepaintTheRegisteredViews)
+TEST_F(LayerListTest, ChangesReachTheDocumentsSignalsAnnouncedBeforehand)
 {
-    MockView canvas;
-    MockView layerPane;
-    GetEditorContext().template_view = &canvas;
-    GetEditorContext().layer_view = &layerPane;
-    EXPECT_CALL(canvas, InvalidateView()).Times(3);
-    EXPECT_CALL(layerPane, InvalidateView()).Times(3);
+    const TemplateDocument* document = GetEditorContext().document.get();
+    int announced = 0;
+    int structure = 0;
+    int selection = 0;
+    QObject::connect(document, &TemplateDocument::structureAboutToChange,
+                     [&] { EXPECT_EQ(++announced, structure + 1) << "before, not after"; });
+    QObject::connect(document, &TemplateDocument::structureChanged, [&] { ++structure; });
+    QObject::connect(document, &TemplateDocument::selectionChanged, [&] { ++selection; });
 
     AddLayers("AB");
     List().Select(Named('A'));
+    List().Select(Named('A')); // the same selection: nothing to tell
     List().MoveLayer(0, 2);
     List().DeleteLayer(Named('A'));
-    List().DeleteLayer(nullptr); // not in the list: nothing to repaint
-
-    GetEditorContext().template_view = nullptr;
-    GetEditorContext().layer_view = nullptr;
+    List().DeleteLayer(nullptr); // not in the list: nothing to tell
+    EXPECT_EQ(structure, 4);
+    EXPECT_EQ(announced, 4);
+    EXPECT_EQ(selection, 2) << "chosen, then gone with its layer";
 }
 
 TEST_F(LayerListTest, RemoveAllEmptiesTheListAndItsState)
@@ -403,7 +411,7 @@ TEST_F(LayerListTest, FullScreenVideoCoversExactlyTheTemplate)
         ResetEditor();
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = c.kind;
-        layer->SetTemplateRect(c.rect, 0);
+        layer->SetTemplateRect(c.rect, DocScale(), 0);
         List().Append(std::move(layer));
         EXPECT_EQ(List().HasFullScreenVideo(), c.expected);
     }

@@ -34,8 +34,8 @@ protected:
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = KindImageText;
-        layer->SetTemplateRect(Rect{0, 0, width, height}, 0);
-        layer->AddDefaultObjects();
+        layer->SetTemplateRect(Rect{0, 0, width, height}, DocScale(), 0);
+        layer->AddDefaultObjects(DocScale());
         return layer;
     }
 };
@@ -158,15 +158,15 @@ TEST_F(LayerTest, RelayoutMovesOnlyObjectsInTheirDefaultPlace)
 {
     auto layer = ImageTextLayer(300, 300);
     auto moved = std::make_unique<CTemplateTextObject>();
-    moved->SetTemplateRect(Rect{20, 20, 120, 60});
+    moved->SetTemplateRect(Rect{20, 20, 120, 60}, DocScale());
     layer->AddObject(std::move(moved));
 
-    layer->SetTemplateRect(Rect{0, 0, 600, 300}, 1);
+    layer->SetTemplateRect(Rect{0, 0, 600, 300}, DocScale(), 1);
     EXPECT_EQ(ObjectRects(*layer),
               (std::vector<Rect>{{0, 0, 600, 300}, {10, 190, 590, 290}, {20, 20, 120, 60}}));
 
     // The caption band follows a change of height as well, rounding a third of it.
-    layer->SetTemplateRect(Rect{50, 50, 650, 150}, 1);
+    layer->SetTemplateRect(Rect{50, 50, 650, 150}, DocScale(), 1);
     EXPECT_EQ(ObjectRects(*layer),
               (std::vector<Rect>{{0, 0, 600, 100}, {10, 57, 590, 90}, {20, 20, 120, 60}}));
 }
@@ -175,9 +175,9 @@ TEST_F(LayerTest, OnANarrowLayerTheCaptionStaysUprightAndStillFollows)
 {
     auto layer = ImageTextLayer(12, 300);
     EXPECT_EQ(ObjectRects(*layer)[1], (Rect{3, 190, 9, 290}));
-    layer->SetTemplateRect(Rect{0, 0, 300, 300}, 1);
+    layer->SetTemplateRect(Rect{0, 0, 300, 300}, DocScale(), 1);
     EXPECT_EQ(ObjectRects(*layer)[1], (Rect{10, 190, 290, 290}));
-    layer->SetTemplateRect(Rect{0, 0, 2, 300}, 1);
+    layer->SetTemplateRect(Rect{0, 0, 2, 300}, DocScale(), 1);
     EXPECT_EQ(ObjectRects(*layer)[1], (Rect{0, 190, 2, 290}));
 }
 
@@ -194,14 +194,14 @@ TEST_F(LayerTest, RelayoutNeedsTheFlagAndAnImageTextLayer)
     {
         auto layer = ImageTextLayer(300, 300);
         layer->kind = c.kind;
-        layer->SetTemplateRect(Rect{0, 0, 600, 300}, c.relayout);
+        layer->SetTemplateRect(Rect{0, 0, 600, 300}, DocScale(), c.relayout);
         EXPECT_EQ(layer->objects->GetAt(0)->GetTemplateRect().right, c.follows ? 600 : 300)
             << "kind " << c.kind << " relayout " << c.relayout;
     }
 
     // Through the canvas: a display rectangle of 400 x 200 is a template of 600 x 300.
     auto layer = ImageTextLayer(300, 300);
-    layer->SetDisplayRect(Rect{0, 0, 400, 200}, 0, 1);
+    layer->SetDisplayRect(Rect{0, 0, 400, 200}, DocScale(), 0, 1);
     EXPECT_EQ(layer->template_rect, (Rect{0, 0, 600, 300}));
     EXPECT_EQ(ObjectRects(*layer), (std::vector<Rect>{{0, 0, 600, 300}, {10, 190, 590, 290}}));
 }
@@ -209,10 +209,10 @@ TEST_F(LayerTest, RelayoutNeedsTheFlagAndAnImageTextLayer)
 TEST_F(LayerTest, MovingKeepsTheTemplateSizeExactly)
 {
     CObjectLayer layer;
-    layer.SetTemplateRect(Rect{0, 0, 101, 51}, 0);
-    layer.SetDisplayRect(Rect{10, 10, 77, 45}, 1, 0);
+    layer.SetTemplateRect(Rect{0, 0, 101, 51}, DocScale(), 0);
+    layer.SetDisplayRect(Rect{10, 10, 77, 45}, DocScale(), 1, 0);
     EXPECT_EQ(layer.template_rect, (Rect{15, 15, 116, 66}));
-    layer.SetDisplayRect(Rect{10, 10, 77, 45}, 0, 0);
+    layer.SetDisplayRect(Rect{10, 10, 77, 45}, DocScale(), 0, 0);
     EXPECT_EQ(layer.template_rect, (Rect{15, 15, 116, 68}));
 }
 } // namespace

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CTemplateObject.h"
 #include "strings/CStringRSCHelper.h"
@@ -64,7 +65,7 @@ TEST_F(TemplateObjectTest, EachClassHasItsKindColourAndRunTimeClass)
 TEST_F(TemplateObjectTest, CloneCopiesEverythingButHidden)
 {
     CTemplateTextObject source;
-    source.SetTemplateRect(Rect{30, 60, 330, 210});
+    source.SetTemplateRect(Rect{30, 60, 330, 210}, DocScale());
     source.SetColor(0x00123456);
     source.SetIndex(7);
     source.SetRotation(-12.5f);
@@ -95,13 +96,13 @@ TEST_F(TemplateObjectTest, ReservedSlotsAnswerAsFixed)
 // On a 1920 x 1080 template shown at 1280 x 720.
 TEST_F(TemplateObjectTest, RectanglesConvertBetweenCanvasAndTemplate)
 {
-    ASSERT_EQ(GetEditorContext().canvas_width, 1280);
+    ASSERT_EQ(GetEditorContext().document->canvas_width, 1280);
 
     CTemplateImageObject object;
-    object.SetTemplateRect(Rect{0, 0, 1920, 1080});
+    object.SetTemplateRect(Rect{0, 0, 1920, 1080}, DocScale());
     EXPECT_EQ(object.GetDisplayRect(), (Rect{0, 0, 1280, 720}));
 
-    object.SetDisplayRect(Rect{0, 0, 1280, 720}, 0);
+    object.SetDisplayRect(Rect{0, 0, 1280, 720}, DocScale(), 0);
     EXPECT_EQ(object.GetTemplateRect(), (Rect{0, 0, 1920, 1080}));
 
     struct Case
@@ -113,8 +114,8 @@ TEST_F(TemplateObjectTest, RectanglesConvertBetweenCanvasAndTemplate)
     for (const Case& c : {Case{1, Rect{15, 15, 116, 66}}, Case{0, Rect{15, 15, 116, 68}}})
     {
         CTemplateImageObject moved;
-        moved.SetTemplateRect(Rect{0, 0, 101, 51});
-        moved.SetDisplayRect(Rect{10, 10, 77, 45}, c.keepSize);
+        moved.SetTemplateRect(Rect{0, 0, 101, 51}, DocScale());
+        moved.SetDisplayRect(Rect{10, 10, 77, 45}, DocScale(), c.keepSize);
         EXPECT_EQ(moved.GetTemplateRect(), c.expected) << "keep size " << c.keepSize;
         EXPECT_EQ(moved.GetDisplayRect(), (Rect{10, 10, 77, 45}));
     }

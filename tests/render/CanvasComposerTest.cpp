@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "render/CanvasComposer.h"
@@ -17,9 +18,10 @@ namespace
 QImage FullCanvas()
 {
     const CEditorContext& context = GetEditorContext();
-    QImage image(context.canvas_width, context.canvas_height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(context.document->canvas_width, context.document->canvas_height,
+                 QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    DrawCanvas(painter, image.width(), image.height());
+    DrawCanvas(painter, image.width(), image.height(), DocLayers(), GetEditorContext().Paint());
     return image;
 }
 
@@ -46,7 +48,7 @@ protected:
     {
         EditorTest::SetUp();
         std::mt19937 random(11);
-        CObjectLayerList& layers = *GetEditorContext().layers;
+        CObjectLayerList& layers = *GetEditorContext().document->layers;
         for (int i = 0; i < 60; ++i)
         {
             auto layer = std::make_unique<CObjectLayer>();
@@ -55,7 +57,7 @@ protected:
             const int y = static_cast<int>(random() % 600);
             layer->SetDisplayRect({x, y, x + 40 + static_cast<int>(random() % 300),
                                    y + 20 + static_cast<int>(random() % 200)},
-                                  0, 0);
+                                  DocScale(), 0, 0);
             layer->SetName(MakeLayerName(layer->kind, i + 1));
             layer->visible = i % 7 == 3 ? 0 : 1;
             layers.Append(std::move(layer));
@@ -65,19 +67,21 @@ protected:
 
 TEST_F(CanvasComposerTest, AFullCompositionIsDrawCanvas)
 {
-    CanvasComposer composer;
+    CanvasComposer composer(DocLayers());
+    composer.SetPaint(GetEditorContext().Paint());
     EXPECT_TRUE(SamePixels(composer.Compose(1280, 720), FullCanvas()));
 }
 
 TEST_F(CanvasComposerTest, DragStepsGiveTheSamePixelsAsAFullDrawCanvas)
 {
-    CObjectLayerList& layers = *GetEditorContext().layers;
+    CObjectLayerList& layers = *GetEditorContext().document->layers;
     for (const int index : {0, 25, 59})
     {
         CObjectLayer* moving = layers.GetAt(index);
         layers.Select(moving);
         layers.SetDragging(1);
-        CanvasComposer composer;
+        CanvasComposer composer(DocLayers());
+        composer.SetPaint(GetEditorContext().Paint());
         composer.Compose(1280, 720);
         composer.BeginDrag(*moving);
         const Rect start = moving->display_rect;
@@ -91,13 +95,13 @@ TEST_F(CanvasComposerTest, DragStepsGiveTheSamePixelsAsAFullDrawCanvas)
             const Rect& r = moving->display_rect;
             moving->SetDisplayRect({r.left + step.dx, r.top + step.dy,
                                     r.right + step.dx + step.grow, r.bottom + step.dy},
-                                   0, 0);
+                                   DocScale(), 0, 0);
             const QRect changed = composer.DragStep();
             EXPECT_FALSE(changed.isEmpty());
             ASSERT_TRUE(SamePixels(composer.Picture(), FullCanvas()))
                 << "layer " << index << " step " << step.dx << ", " << step.dy;
         }
-        moving->SetDisplayRect(start, 0, 0);
+        moving->SetDisplayRect(start, DocScale(), 0, 0);
         composer.EndDrag();
         layers.SetDragging(0);
         EXPECT_TRUE(SamePixels(composer.Compose(1280, 720), FullCanvas()));
@@ -106,9 +110,10 @@ TEST_F(CanvasComposerTest, DragStepsGiveTheSamePixelsAsAFullDrawCanvas)
 
 TEST_F(CanvasComposerTest, ADraggedLayerThatLeavesTheListEndsTheDrag)
 {
-    CObjectLayerList& layers = *GetEditorContext().layers;
+    CObjectLayerList& layers = *GetEditorContext().document->layers;
     CObjectLayer* moving = layers.GetAt(10);
-    CanvasComposer composer;
+    CanvasComposer composer(DocLayers());
+    composer.SetPaint(GetEditorContext().Paint());
     composer.Compose(1280, 720);
     composer.BeginDrag(*moving);
     std::unique_ptr<CObjectLayer> gone = layers.Detach(moving);

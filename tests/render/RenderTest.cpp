@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "model/CTemplateObject.h"
@@ -66,7 +67,7 @@ QImage DrawnBox(CObjectLayer& layer, int width, int height)
 {
     QImage image = Transparent(width, height);
     QPainter painter(&image);
-    DrawLayerBox(layer, &painter);
+    DrawLayerBox(layer, &painter, GetEditorContext().Paint());
     return image;
 }
 
@@ -78,8 +79,8 @@ protected:
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
         layer->name = QString::fromUtf8(name);
-        layer->SetDisplayRect(display, 0, 0);
-        return GetEditorContext().layers->Append(std::move(layer));
+        layer->SetDisplayRect(display, DocScale(), 0, 0);
+        return GetEditorContext().document->layers->Append(std::move(layer));
     }
 
     QImage Canvas()
@@ -87,7 +88,7 @@ protected:
         QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         QPainter painter(&image);
-        DrawCanvas(painter, 1280, 720);
+        DrawCanvas(painter, 1280, 720, DocLayers(), GetEditorContext().Paint());
         return image;
     }
 
@@ -135,7 +136,7 @@ TEST_F(RenderTest, CanvasShowsVisibleLayersAndTheSelectionFrame)
 {
     GetEditorContext().layer_alpha = 0;
     CObjectLayer* layer = AddLayer(KindText, {100, 100, 300, 200});
-    GetEditorContext().layers->Select(layer);
+    GetEditorContext().document->layers->Select(layer);
     const QImage canvas = Canvas();
     EXPECT_TRUE(Near(canvas.pixelColor(200, 150), kBackground)) << "opacity 0: no box";
     EXPECT_TRUE(Near(canvas.pixelColor(100, 150), QColor(0, 0, 175))) << "the frame stays";
@@ -160,7 +161,7 @@ TEST_F(RenderTest, HiddenLayersAreNotDrawnButStillGiveGuides)
     CObjectLayer* hidden = AddLayer(KindImage, {400, 300, 600, 500});
     hidden->visible = 0;
     CObjectLayer* dragged = AddLayer(KindText, {100, 100, 200, 150});
-    CObjectLayerList& layers = *GetEditorContext().layers;
+    CObjectLayerList& layers = *GetEditorContext().document->layers;
     layers.Select(dragged);
 
     const QImage still = Canvas();
@@ -189,25 +190,25 @@ TEST_F(RenderTest, GuidesOnASharedEdgeAreAsDarkAsTheirCount)
     for (const int sharing : {1, 2, 5, 40})
     {
         ResetEditor();
-        CObjectLayerList& layers = *GetEditorContext().layers;
+        CObjectLayerList& layers = *GetEditorContext().document->layers;
         for (int i = 0; i < sharing; ++i)
         {
             auto layer = std::make_unique<CObjectLayer>();
             layer->kind = KindText;
-            layer->SetDisplayRect({300, 100 + 10 * i, 500, 105 + 10 * i}, 0, 0);
+            layer->SetDisplayRect({300, 100 + 10 * i, 500, 105 + 10 * i}, DocScale(), 0, 0);
             layers.Append(std::move(layer));
         }
         // The dragged layer, whose own edges give no guides.
         auto dragged = std::make_unique<CObjectLayer>();
         dragged->kind = KindImage;
-        dragged->SetDisplayRect({900, 100, 1000, 200}, 0, 0);
+        dragged->SetDisplayRect({900, 100, 1000, 200}, DocScale(), 0, 0);
         layers.Select(layers.Append(std::move(dragged)));
         layers.SetDragging(1);
         QImage drawn(1280, 720, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::white);
         {
             QPainter painter(&drawn);
-            DrawCanvasOverlay(&painter);
+            DrawCanvasOverlay(&painter, DocLayers());
         }
         QImage expected(1280, 720, QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::white);
@@ -232,7 +233,7 @@ TEST_F(RenderTest, NoGuidesOnTheCanvasBorders)
     whole->visible = 0;
     CObjectLayer* dragged = AddLayer(KindText, {100, 100, 200, 150});
     dragged->visible = 0;
-    CObjectLayerList& layers = *GetEditorContext().layers;
+    CObjectLayerList& layers = *GetEditorContext().document->layers;
     layers.Select(dragged);
     layers.SetDragging(1);
     const QImage canvas = Canvas();
@@ -243,11 +244,10 @@ TEST_F(RenderTest, NoGuidesOnTheCanvasBorders)
 
 TEST_F(RenderTest, WithoutLayersTheCanvasIsBackground)
 {
-    GetEditorContext().layers.reset();
+    DocLayers().RemoveAll();
     const QImage canvas = Canvas();
     EXPECT_TRUE(Near(canvas.pixelColor(0, 0), kBackground));
     EXPECT_TRUE(Near(canvas.pixelColor(1279, 719), kBackground));
-    GetEditorContext().layers = std::make_unique<CObjectLayerList>();
 }
 
 TEST(PrimitivesTest, FramesAreCrispRings)
@@ -490,12 +490,12 @@ TEST_F(RenderTest, TemplateObjectsAreScaledBoxes)
 {
     GetEditorContext().layer_alpha = 50;
     CObjectLayer* layer = AddLayer(KindImageText, {0, 0, 200, 100});
-    layer->SetTemplateRect({0, 0, 300, 150}, 0);
-    layer->AddDefaultObjects();
+    layer->SetTemplateRect({0, 0, 300, 150}, DocScale(), 0);
+    layer->AddDefaultObjects(DocScale());
     layer->objects->GetAt(1)->Hide();
     QImage image = Transparent(400, 200);
     QPainter painter(&image);
-    layer->DrawLayerObjects(&painter, 0, 0, 400, 200);
+    layer->DrawLayerObjects(&painter, 0, 0, 400, 200, GetEditorContext().Paint());
     painter.end();
     EXPECT_EQ(layer->opacity, 50);
     // The image object fills the layer: display (0, 0, 200, 100) scaled by 2.
@@ -505,9 +505,9 @@ TEST_F(RenderTest, TemplateObjectsAreScaledBoxes)
     EXPECT_TRUE(Near(image.pixelColor(200, 180), QColor(176, 255, 48, 127)));
 
     CTemplateTextObject text;
-    text.SetTemplateRect({30, 30, 60, 60}); // display (20, 20, 40, 40)
+    text.SetTemplateRect({30, 30, 60, 60}, DocScale()); // display (20, 20, 40, 40)
     QImage boxed = Transparent(100, 100);
-    text.DrawToImage(&boxed, 10, 5, 1.5f, 1.5f, 100);
+    text.DrawToImage(&boxed, 10, 5, 1.5f, 1.5f, 100, GetEditorContext().object_text_helper.get());
     EXPECT_TRUE(Near(boxed.pixelColor(50, 50), QColor(64, 220, 224)));
     EXPECT_TRUE(Near(boxed.pixelColor(40, 35), QColor(0, 0, 0))) << "frame at (40, 35)";
     EXPECT_TRUE(Near(boxed.pixelColor(39, 50), QColor(0, 0, 0, 0)));

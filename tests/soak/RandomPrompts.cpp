@@ -4,6 +4,7 @@
 #include "dialogs/CPopUpDlg.h"
 #include "dialogs/CTemplateItemsGridCtrl.h"
 #include "dialogs/PropertyInput.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "model/CObjectLayer.h"
@@ -216,7 +217,8 @@ bool RandomPrompts::EditLayerProperties(int popupKind, const QString& title,
         return true;
     }
     const CEditorContext& context = GetEditorContext();
-    if (!TypeRect(context.template_width, context.template_height, result.template_rect))
+    if (!TypeRect(context.document->template_width, context.document->template_height,
+                  result.template_rect))
         return false;
     result.aspect_index = Pick(5);
     if (popupKind == PopupImageTextProperty)
@@ -235,7 +237,8 @@ bool RandomPrompts::EditLayerProperties(int popupKind, const QString& title,
                 added = std::make_unique<CTemplateTextObject>();
             added->SetTemplateRect(
                 Rect{0, 0, static_cast<std::int32_t>(std::max<std::int64_t>(w / 2, 10)),
-                     static_cast<std::int32_t>(std::max<std::int64_t>(h / 2, 10))});
+                     static_cast<std::int32_t>(std::max<std::int64_t>(h / 2, 10))},
+                GetEditorContext().document->layers->Scale());
             copy.AddObject(std::move(added));
         }
         if (Chance(30) && !copy.objects->IsEmpty())

@@ -7,12 +7,13 @@
 #include "canvas/CViewLayerWnd.h"
 #include "canvas/CViewTemplateWnd.h"
 #include "dialogs/CScrollBarItemCtrl.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
-#include "editor/CRandomGenerator.h"
 #include "editor/DataFolders.h"
 #include "editor/StandardViewMakers.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "resources/PictureResources.h"
 
 #include <QApplication>
@@ -69,9 +70,9 @@ QString CheckConversion(const Rect& display, const Rect& converted, const QStrin
 
 QString CheckInvariants(const CEditorContext& context)
 {
-    if (!context.layers)
+    if (!context.document->layers)
         return QStringLiteral("the layer list is gone");
-    const CObjectLayerList& layers = *context.layers;
+    const CObjectLayerList& layers = *context.document->layers;
     for (const CObjectLayer* pointer : {layers.GetSelected(), layers.GetDragTarget()})
     {
         if (pointer != nullptr && layers.IndexOf(pointer) < 0)
@@ -83,17 +84,19 @@ QString CheckInvariants(const CEditorContext& context)
         if (!ids.insert(layer->item_id).second)
             return QStringLiteral("two layers have item_id %1").arg(layer->item_id);
         // Only a canvas no larger than the template converts exactly; templates made here are.
-        if (context.canvas_width <= context.template_width &&
-            context.canvas_height <= context.template_height)
+        if (context.document->canvas_width <= context.document->template_width &&
+            context.document->canvas_height <= context.document->template_height)
         {
             const QString wrong = CheckConversion(
-                layer->display_rect, context.ToDisplayRect(layer->template_rect), layer->name);
+                layer->display_rect,
+                context.document->layers->Scale().ToDisplayRect(layer->template_rect), layer->name);
             if (!wrong.isEmpty())
                 return wrong;
             for (const auto& object : *layer->objects)
             {
                 const QString objectWrong = CheckConversion(
-                    object->GetDisplayRect(), context.ToDisplayRect(object->GetTemplateRect()),
+                    object->GetDisplayRect(),
+                    context.document->layers->Scale().ToDisplayRect(object->GetTemplateRect()),
                     layer->name + QStringLiteral(" object"));
                 if (!objectWrong.isEmpty())
                     return objectWrong;
@@ -102,10 +105,10 @@ QString CheckInvariants(const CEditorContext& context)
     }
     if (layers.CountKind(KindVideo) > 1 || layers.CountKind(KindRss) > 1)
         return QStringLiteral("more than one Video or RSS layer");
-    const int expected = context.undo_stack->isClean() ? 0 : 1;
-    if (context.modified != expected)
+    const int expected = context.document->undo_stack->isClean() ? 0 : 1;
+    if (context.document->modified() != expected)
         return QStringLiteral("modified is %1 while the undo stack is %2")
-            .arg(context.modified)
+            .arg(context.document->modified())
             .arg(expected != 0 ? QStringLiteral("away from its clean index")
                                : QStringLiteral("at its clean index"));
     return QString();
@@ -131,7 +134,7 @@ public:
             Settle();
             CEditorContext& context = GetEditorContext();
             QString wrong = CheckInvariants(context);
-            if (wrong.isEmpty() && context.undo_stack->count() == 0)
+            if (wrong.isEmpty() && context.document->undo_stack->count() == 0)
                 m_baseline = ComparableBytes();
             if (wrong.isEmpty() && m_run.undoCheckEvery > 0 &&
                 (event + 1) % m_run.undoCheckEvery == 0)
@@ -139,7 +142,7 @@ public:
                 wrong = CheckUndoRedo();
                 ++result.undoChecks;
             }
-            result.mostLayers = std::max(result.mostLayers, context.layers->GetCount());
+            result.mostLayers = std::max(result.mostLayers, context.document->layers->GetCount());
             result.events = event + 1;
             if (!wrong.isEmpty())
             {
@@ -163,7 +166,7 @@ private:
         QHashSeed::setDeterministicGlobalSeed();
         ResetEditor(m_run.screen);
         GetEditorContext(); // made now, so that its seeding from the clock comes first
-        EditorRandom().Seed(m_run.seed);
+        Doc().Random().Seed(m_run.seed);
         InitPictureResources();
         QDir(m_folder).removeRecursively();
         QDir().mkpath(m_folder);
@@ -450,12 +453,12 @@ private:
     QString CheckUndoRedo()
     {
         CEditorContext& context = GetEditorContext();
-        QUndoStack& stack = *context.undo_stack;
+        QUndoStack& stack = *context.document->undo_stack;
         const int index = stack.index();
         const QByteArray before = ComparableBytes();
         while (stack.canUndo())
         {
-            context.Undo();
+            context.document->Undo();
             if (const QString wrong = CheckInvariants(context); !wrong.isEmpty())
                 return QStringLiteral("undoing to %1: %2").arg(stack.index()).arg(wrong);
         }
@@ -465,7 +468,7 @@ private:
                 .arg(index);
         while (stack.index() < index)
         {
-            context.Redo();
+            context.document->Redo();
             if (const QString wrong = CheckInvariants(context); !wrong.isEmpty())
                 return QStringLiteral("redoing to %1: %2").arg(stack.index()).arg(wrong);
         }

@@ -1,9 +1,10 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
-#include "editor/CRandomGenerator.h"
 #include "editor/DataFolders.h"
 #include "model/CObjectLayerList.h"
+#include "model/CRandomGenerator.h"
 #include "model/CTemplateObject.h"
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/CXmlParser.h"
@@ -32,13 +33,13 @@ protected:
     }
 
     CEditorContext& Context() { return GetEditorContext(); }
-    CObjectLayerList& Layers() { return *GetEditorContext().layers; }
+    CObjectLayerList& Layers() { return *GetEditorContext().document->layers; }
 
     CObjectLayer* AddLayer(std::int32_t kind, const Rect& templ)
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
-        layer->SetTemplateRect(templ, 0);
+        layer->SetTemplateRect(templ, DocScale(), 0);
         return Layers().Append(std::move(layer));
     }
 
@@ -49,7 +50,7 @@ protected:
         return WriteTestFile(Path(name), bytes);
     }
 
-    static bool Open(const QString& path) { return OpenTemplateFile(path); }
+    static bool Open(const QString& path) { return OpenTemplateFile(Doc(), path); }
 
     // A template file with the given items after a 1920 x 1080 header.
     static QByteArray Template(const std::string& items, const std::string& header = {})
@@ -75,15 +76,15 @@ protected:
 // Every kind, every flag line, sub items, escaping and out-of-order item ids in one file.
 void BuildSampleTemplate(CEditorContext& context)
 {
-    context.template_type = 12345601;
-    context.template_group = 1000;
-    context.template_title = QStringLiteral("R&D 'Q1' <A> \"Lobby\"");
-    CObjectLayerList& layers = *context.layers;
+    context.document->template_type = 12345601;
+    context.document->template_group = 1000;
+    context.document->template_title = QStringLiteral("R&D 'Q1' <A> \"Lobby\"");
+    CObjectLayerList& layers = *context.document->layers;
     const auto add = [&layers](std::int32_t kind, std::int32_t itemId, const Rect& rect)
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
-        layer->SetTemplateRect(rect, 0);
+        layer->SetTemplateRect(rect, DocScale(), 0);
         CObjectLayer* added = layers.Append(std::move(layer));
         added->item_id = itemId;
         return added;
@@ -97,7 +98,7 @@ void BuildSampleTemplate(CEditorContext& context)
     text->edit_border = 2;
     CObjectLayer* imageText = add(KindImageText, 3, {100, 500, 700, 900});
     imageText->style_type = 7;
-    imageText->AddDefaultObjects();
+    imageText->AddDefaultObjects(DocScale());
     imageText->objects->GetAt(1)->SetRotation(12.5f);
     CObjectLayer* video = add(KindVideo, 2, {800, 400, 1760, 940});
     video->not_editable = 1;
@@ -112,16 +113,16 @@ TEST_F(TemplateFileTest, WritesTheGoldenByteForm)
     BuildSampleTemplate(Context());
     const QByteArray golden = ReadTestFile(QStringLiteral(PANELORA_TEST_DATA_DIR "/golden.tmplt"));
     ASSERT_FALSE(golden.isEmpty());
-    EXPECT_EQ(FormatTemplateFile().toStdString(), golden.toStdString());
-    ASSERT_TRUE(WriteTemplateFile(Path(QStringLiteral("golden.tmplt"))));
+    EXPECT_EQ(FormatTemplateFile(Doc(), DocLayers()).toStdString(), golden.toStdString());
+    ASSERT_TRUE(WriteTemplateFile(Path(QStringLiteral("golden.tmplt")), Doc(), DocLayers()));
     EXPECT_EQ(ReadTestFile(Path(QStringLiteral("golden.tmplt"))), golden);
 }
 
 TEST_F(TemplateFileTest, ReadsTheGoldenFileBack)
 {
     ASSERT_TRUE(Open(QStringLiteral(PANELORA_TEST_DATA_DIR "/golden.tmplt")));
-    EXPECT_EQ(Context().template_title, QStringLiteral("R&D 'Q1' <A> \"Lobby\""));
-    EXPECT_EQ(Context().template_type, 12345601);
+    EXPECT_EQ(Context().document->template_title, QStringLiteral("R&D 'Q1' <A> \"Lobby\""));
+    EXPECT_EQ(Context().document->template_type, 12345601);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Wallpaper 01", "Image 01", "Text 01",
                                                  "Image+Text 01", "Video 01", "RSS 01", " 01"}));
     const CObjectLayer& imageText = *Layers().GetAt(3);
@@ -139,13 +140,13 @@ TEST_F(TemplateFileTest, ReadsTheGoldenFileBack)
 
 TEST_F(TemplateFileTest, AnEmptyTemplateIsTheHeaderAlone)
 {
-    Context().template_title.clear();
-    const QByteArray bytes = FormatTemplateFile();
+    Context().document->template_title.clear();
+    const QByteArray bytes = FormatTemplateFile(Doc(), DocLayers());
     EXPECT_TRUE(bytes.contains("<template_title>New Template</template_title>"));
     EXPECT_TRUE(bytes.endsWith("\t</template>\r\n\r\n</Panelora>"));
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("empty.tmplt"), bytes)));
     EXPECT_TRUE(Layers().IsEmpty());
-    EXPECT_EQ(Context().template_title, QStringLiteral("New Template"));
+    EXPECT_EQ(Context().document->template_title, QStringLiteral("New Template"));
 }
 
 TEST_F(TemplateFileTest, TitlesSurviveEscaping)
@@ -166,13 +167,13 @@ TEST_F(TemplateFileTest, TitlesSurviveEscaping)
     };
     for (const Case& c : cases)
     {
-        Context().template_title = QString::fromUtf8(c.title);
-        const QByteArray bytes = FormatTemplateFile();
+        Context().document->template_title = QString::fromUtf8(c.title);
+        const QByteArray bytes = FormatTemplateFile(Doc(), DocLayers());
         EXPECT_TRUE(
             bytes.contains("<template_title>" + QByteArray(c.written) + "</template_title>"))
             << c.title;
         ASSERT_TRUE(Open(WriteFile(QStringLiteral("title.tmplt"), bytes)));
-        EXPECT_EQ(Context().template_title.toStdString(), c.readBack);
+        EXPECT_EQ(Context().document->template_title.toStdString(), c.readBack);
     }
 }
 
@@ -181,7 +182,7 @@ TEST_F(TemplateFileTest, ItemsAreWrittenInIdOrderAndReadBackInListOrder)
     const std::int32_t ids[] = {2, 0, 1};
     for (const std::int32_t id : ids)
         AddLayer(KindText, {id * 100, 0, id * 100 + 50, 50})->item_id = id;
-    const QByteArray bytes = FormatTemplateFile();
+    const QByteArray bytes = FormatTemplateFile(Doc(), DocLayers());
     const auto at = [&bytes](const char* text)
     {
         return bytes.indexOf(text);
@@ -192,9 +193,11 @@ TEST_F(TemplateFileTest, ItemsAreWrittenInIdOrderAndReadBackInListOrder)
     EXPECT_TRUE(
         bytes.contains("<item_id>0</item_id>\r\n\t\t<item_type>Text</item_type>\r\n\t\t<rect>"
                        "\r\n\t\t\t<x>0</x>"));
-    const std::vector<std::int32_t> zOrders = {
-        Layers().GetAt(0)->z_order, Layers().GetAt(1)->z_order, Layers().GetAt(2)->z_order};
-    EXPECT_EQ(zOrders, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_TRUE(bytes.contains("<item_id>0</item_id>") && bytes.contains("<z-order>1</z-order>"));
+    // Writing numbers the items as the file keeps them without touching the layers.
+    const std::vector<std::int32_t> itemIds = {
+        Layers().GetAt(0)->item_id, Layers().GetAt(1)->item_id, Layers().GetAt(2)->item_id};
+    EXPECT_EQ(itemIds, (std::vector<std::int32_t>{2, 0, 1}));
 
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("order.tmplt"), bytes)));
     ASSERT_EQ(Layers().GetCount(), 3);
@@ -214,15 +217,16 @@ TEST_F(TemplateFileTest, RotationsAreWrittenWithOneDecimal)
     {
         ResetEditor();
         AddLayer(KindImage, {0, 0, 10, 10})->rotation = c.layer;
-        EXPECT_TRUE(FormatTemplateFile().contains("<rotate>" + QByteArray(c.written) + "</rotate>"))
+        EXPECT_TRUE(FormatTemplateFile(Doc(), DocLayers())
+                        .contains("<rotate>" + QByteArray(c.written) + "</rotate>"))
             << c.written;
     }
     ResetEditor();
     CObjectLayer* layer = AddLayer(KindImageText, {0, 0, 300, 300});
-    layer->AddDefaultObjects();
+    layer->AddDefaultObjects(DocScale());
     layer->objects->GetAt(0)->SetRotation(12.5f);
     layer->objects->GetAt(1)->SetRotation(-7.9f);
-    const QByteArray bytes = FormatTemplateFile();
+    const QByteArray bytes = FormatTemplateFile(Doc(), DocLayers());
     EXPECT_TRUE(bytes.contains("<sub_item_rotate>12</sub_item_rotate>"));
     EXPECT_TRUE(bytes.contains("<sub_item_rotate>-7</sub_item_rotate>"));
 }
@@ -335,8 +339,8 @@ TEST_F(TemplateFileTest, ValuesAreReadLeniently)
     EXPECT_EQ(layer.visible, 1);
     EXPECT_EQ(layer.locked, 0);
     EXPECT_EQ(layer.opacity, 50);
-    EXPECT_EQ(Context().template_type, 42);
-    EXPECT_EQ(Context().template_group, 7);
+    EXPECT_EQ(Context().document->template_type, 42);
+    EXPECT_EQ(Context().document->template_group, 7);
 }
 
 TEST_F(TemplateFileTest, HugeValuesStayDefined)
@@ -357,7 +361,7 @@ TEST_F(TemplateFileTest, HugeValuesStayDefined)
     EXPECT_EQ(first.rotation, std::numeric_limits<float>::max());
     EXPECT_EQ(first.objects->GetAt(0)->GetRotation(), -std::numeric_limits<float>::max());
     EXPECT_EQ(Layers().GetAt(1)->rotation, 0.0f);
-    const QByteArray bytes = FormatTemplateFile();
+    const QByteArray bytes = FormatTemplateFile(Doc(), DocLayers());
     EXPECT_TRUE(bytes.contains("<sub_item_rotate>-2147483648</sub_item_rotate>"));
 }
 
@@ -371,7 +375,8 @@ TEST_F(TemplateFileTest, NamesFollowTheKindAndTheLanguage)
     existing->kind = KindText;
     existing->name = QStringLiteral("Text 07");
     Layers().Append(std::move(existing));
-    ASSERT_TRUE(ReadTemplateFile(WriteFile(QStringLiteral("names.tmplt"), Template(items))));
+    ASSERT_TRUE(ReadTemplateFile(WriteFile(QStringLiteral("names.tmplt"), Template(items)), Doc(),
+                                 DocLayers(), Doc().Screen()));
     EXPECT_EQ(Names(),
               (std::vector<std::string>{"Text 07", "Text 08", "Video 01", "Text 09", " 01"}));
 
@@ -389,8 +394,8 @@ TEST_F(TemplateFileTest, ItemsBeforeTheHeaderTakeTheCanvasOfTheFilesSize)
         "</template_height></template><item><item_type>Text</item_type><rect><width>1080"
         "</width><height>1920</height></rect></item></Panelora>");
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("late.tmplt"), bytes)));
-    EXPECT_EQ(Context().template_width, 1080) << "portrait exchanges the stored size";
-    EXPECT_EQ(Context().template_height, 1920);
+    EXPECT_EQ(Context().document->template_width, 1080) << "portrait exchanges the stored size";
+    EXPECT_EQ(Context().document->template_height, 1920);
     EXPECT_EQ(Layers().GetAt(0)->display_rect, (Rect{0, 0, 405, 720}));
     EXPECT_EQ(Layers().GetAt(1)->display_rect, (Rect{0, 0, 405, 720}));
 }
@@ -402,16 +407,16 @@ TEST_F(TemplateFileTest, AFileWithoutAHeaderInheritsNothingFromTheFileBefore)
         "<template_orientation>portrait</template_orientation><template_width>1080"
         "</template_width><template_height>1920</template_height></template></Panelora>");
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("tall.tmplt"), portrait)));
-    ASSERT_EQ(Context().template_height, 1920);
+    ASSERT_EQ(Context().document->template_height, 1920);
     const QByteArray bare("\xEF\xBB\xBF<Panelora><item><item_type>Text</item_type><rect><width>"
                           "1920</width><height>1080</height></rect></item></Panelora>");
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("bare.tmplt"), bare)));
-    EXPECT_EQ(Context().template_title, QString());
-    EXPECT_EQ(Context().template_orientation, QStringLiteral("landscape"));
-    EXPECT_EQ(Context().template_width, 1920);
-    EXPECT_EQ(Context().template_height, 1080);
+    EXPECT_EQ(Context().document->template_title, QString());
+    EXPECT_EQ(Context().document->template_orientation, QStringLiteral("landscape"));
+    EXPECT_EQ(Context().document->template_width, 1920);
+    EXPECT_EQ(Context().document->template_height, 1080);
     EXPECT_EQ(Layers().GetAt(0)->display_rect,
-              (Rect{0, 0, Context().canvas_width, Context().canvas_height}));
+              (Rect{0, 0, Context().document->canvas_width, Context().document->canvas_height}));
 }
 
 TEST_F(TemplateFileTest, RefusesWhatIsNotATemplate)
@@ -440,24 +445,26 @@ TEST_F(TemplateFileTest, RefusesWhatIsNotATemplate)
     {
         ResetEditor();
         AddLayer(KindText, {0, 0, 10, 10});
-        Context().template_title = QStringLiteral("kept");
+        Context().document->template_title = QStringLiteral("kept");
         const QString path = WriteFile(QStringLiteral("refused.tmplt"), c.bytes);
-        EXPECT_FALSE(ReadTemplateFile(path)) << c.what;
+        EXPECT_FALSE(ReadTemplateFile(path, Doc(), DocLayers(), Doc().Screen())) << c.what;
         EXPECT_EQ(Layers().GetCount(), 1) << c.what;
-        EXPECT_EQ(Context().template_title, QStringLiteral("kept")) << c.what;
-        EXPECT_EQ(Context().template_width, 1920) << c.what;
+        EXPECT_EQ(Context().document->template_title, QStringLiteral("kept")) << c.what;
+        EXPECT_EQ(Context().document->template_width, 1920) << c.what;
     }
-    EXPECT_FALSE(ReadTemplateFile(Path(QStringLiteral("missing.tmplt"))));
+    EXPECT_FALSE(ReadTemplateFile(Path(QStringLiteral("missing.tmplt")), Doc(), DocLayers(),
+                                  Doc().Screen()));
     EXPECT_TRUE(ReadTemplateFile(
         WriteFile(QStringLiteral("bound.tmplt"),
-                  Template("").replace("<template_width>1920", "<template_width>65535"))));
+                  Template("").replace("<template_width>1920", "<template_width>65535")),
+        Doc(), DocLayers(), Doc().Screen()));
 }
 
 TEST_F(TemplateFileTest, UnicodeWithoutByteOrderMarkReadsAsUtf8)
 {
     ASSERT_TRUE(Open(WriteFile(QStringLiteral("nobom.tmplt"),
                                Template("", "<template_title>메뉴 보드</template_title>").mid(3))));
-    EXPECT_EQ(Context().template_title, QStringLiteral("메뉴 보드"));
+    EXPECT_EQ(Context().document->template_title, QStringLiteral("메뉴 보드"));
 }
 
 // Generated templates of every kind, flag and awkward title survive write, read, write unchanged.
@@ -482,15 +489,15 @@ TEST_F(TemplateFileTest, RoundTripsAreByteIdentical)
     {
         ResetEditor();
         CEditorContext& context = Context();
-        context.template_title = QString::fromUtf8(titles[round % std::size(titles)]);
-        context.template_type = value();
-        context.template_group = value();
+        context.document->template_title = QString::fromUtf8(titles[round % std::size(titles)]);
+        context.document->template_type = value();
+        context.document->template_group = value();
         const bool portrait = pick(2) == 0;
-        context.template_orientation =
+        context.document->template_orientation =
             portrait ? QStringLiteral("portrait") : QStringLiteral("landscape");
-        context.template_width = portrait ? 1080 : 1 + pick(65535);
-        context.template_height = portrait ? 1920 : 1 + pick(65535);
-        context.ComputeCanvasSize();
+        context.document->template_width = portrait ? 1080 : 1 + pick(65535);
+        context.document->template_height = portrait ? 1920 : 1 + pick(65535);
+        context.document->ComputeCanvasSize();
         const int layerCount = pick(9);
         for (int i = 0; i < layerCount; ++i)
         {
@@ -514,16 +521,17 @@ TEST_F(TemplateFileTest, RoundTripsAreByteIdentical)
                         object = std::make_unique<CTemplateImageObject>();
                     else
                         object = std::make_unique<CTemplateTextObject>();
-                    object->SetTemplateRect({value(), value(), value(), value()});
+                    object->SetTemplateRect({value(), value(), value(), value()}, DocScale());
                     object->SetRotation(static_cast<float>(pick(721) - 360));
                     layer->AddObject(std::move(object));
                 }
             }
         }
-        const QByteArray first = FormatTemplateFile();
+        const QByteArray first = FormatTemplateFile(Doc(), DocLayers());
         ASSERT_TRUE(Open(WriteFile(QStringLiteral("round.tmplt"), first))) << round;
         ASSERT_EQ(Layers().GetCount(), layerCount) << round;
-        EXPECT_EQ(FormatTemplateFile().toStdString(), first.toStdString()) << "round " << round;
+        EXPECT_EQ(FormatTemplateFile(Doc(), DocLayers()).toStdString(), first.toStdString())
+            << "round " << round;
     }
 }
 
@@ -546,8 +554,8 @@ protected:
 TEST_F(SavingFaultTest, ReplacesAnExistingFileCompletely)
 {
     const QString path = WriteFile(QStringLiteral("lobby.tmplt"), QByteArray(100000, 'x'));
-    ASSERT_TRUE(WriteTemplateFile(path));
-    EXPECT_EQ(ReadTestFile(path), FormatTemplateFile());
+    ASSERT_TRUE(WriteTemplateFile(path, Doc(), DocLayers()));
+    EXPECT_EQ(ReadTestFile(path), FormatTemplateFile(Doc(), DocLayers()));
     EXPECT_EQ(FolderEntries(m_folder), QStringList{QStringLiteral("lobby.tmplt")});
 }
 
@@ -556,17 +564,19 @@ TEST_F(SavingFaultTest, AFailedSaveLeavesTheOldFileAndNoTemporaryFile)
     const QByteArray old("old template, byte for byte");
     const QString path = WriteFile(QStringLiteral("lobby.tmplt"), old);
 
-    EXPECT_FALSE(WriteTemplateFile(QString()));
-    EXPECT_FALSE(WriteTemplateFile(m_folder + QStringLiteral("/missing folder/lobby.tmplt")));
+    EXPECT_FALSE(WriteTemplateFile(QString(), Doc(), DocLayers()));
+    EXPECT_FALSE(WriteTemplateFile(m_folder + QStringLiteral("/missing folder/lobby.tmplt"), Doc(),
+                                   DocLayers()));
 
     // The target is a folder.
     const QString folderTarget = Path(QStringLiteral("a folder.tmplt"));
     QDir().mkpath(folderTarget);
-    EXPECT_FALSE(WriteTemplateFile(folderTarget));
+    EXPECT_FALSE(WriteTemplateFile(folderTarget, Doc(), DocLayers()));
     EXPECT_EQ(GetPathKind(folderTarget), PathKind::Folder);
 
     // The disk fills up halfway: writes beyond 64 bytes fail.
-    EXPECT_FALSE(WithFileSizeLimit(64, [&path] { return WriteTemplateFile(path); }));
+    EXPECT_FALSE(
+        WithFileSizeLimit(64, [&path] { return WriteTemplateFile(path, Doc(), DocLayers()); }));
 
     EXPECT_EQ(ReadTestFile(path), old);
     QStringList expected{QStringLiteral("a folder.tmplt"), QStringLiteral("lobby.tmplt")};

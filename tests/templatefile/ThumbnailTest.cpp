@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "editor/ScreenSize.h"
@@ -24,14 +25,14 @@ protected:
         PrepareDataFolders();
     }
 
-    CObjectLayerList& Layers() { return *GetEditorContext().layers; }
+    CObjectLayerList& Layers() { return *GetEditorContext().document->layers; }
 
     CObjectLayer* AddLayer(std::int32_t kind, const Rect& templ)
     {
         auto layer = std::make_unique<CObjectLayer>();
         layer->kind = kind;
         layer->name = QStringLiteral("Layer 01");
-        layer->SetTemplateRect(templ, 0);
+        layer->SetTemplateRect(templ, DocScale(), 0);
         return Layers().Append(std::move(layer));
     }
 
@@ -85,7 +86,8 @@ TEST_F(ThumbnailTest, SavingLobbySpringWritesLobbySpringPng)
     CObjectLayer* hidden = AddLayer(KindText, {960, 540, 1920, 1080});
     hidden->visible = 0;
     const QString templatePath = GetTemplateFolder() + QStringLiteral("/Lobby.spring.tmplt");
-    ASSERT_TRUE(SaveTemplateWithThumbnail(Layers(), templatePath));
+    ASSERT_TRUE(
+        SaveTemplateWithThumbnail(Doc(), Layers(), templatePath, GetEditorContext().Thumbnails()));
     EXPECT_TRUE(QFile::exists(templatePath));
     EXPECT_EQ(ThumbnailFolderEntries(), QStringList{QStringLiteral("Lobby.spring.png")});
 
@@ -98,7 +100,8 @@ TEST_F(ThumbnailTest, SavingLobbySpringWritesLobbySpringPng)
 
 TEST_F(ThumbnailTest, ATemplateWithoutLayersIsFullyTransparent)
 {
-    ASSERT_TRUE(MakeTemplateThumbnail(Layers(), QStringLiteral("/elsewhere/Empty.tmplt")));
+    ASSERT_TRUE(MakeTemplateThumbnail(Layers(), QStringLiteral("/elsewhere/Empty.tmplt"),
+                                      GetEditorContext().Thumbnails()));
     const QImage thumbnail(GetTemplateThumbnailFolder() + QStringLiteral("/Empty.png"));
     ASSERT_EQ(thumbnail.size(), QSize(480, 270));
     for (int y = 0; y < thumbnail.height(); ++y)
@@ -119,21 +122,28 @@ TEST_F(ThumbnailTest, PortraitAndSquareTemplatesAre270High)
     {
         ResetEditor();
         CEditorContext& context = GetEditorContext();
-        context.template_width = c.width;
-        context.template_height = c.height;
-        context.template_orientation = QString::fromLatin1(c.orientation);
-        context.ComputeCanvasSize();
-        EXPECT_EQ(RenderTemplateThumbnail(Layers()).size(), c.size) << c.width << " x " << c.height;
+        context.document->template_width = c.width;
+        context.document->template_height = c.height;
+        context.document->template_orientation = QString::fromLatin1(c.orientation);
+        context.document->ComputeCanvasSize();
+        EXPECT_EQ(
+            RenderTemplateThumbnail(Layers(), GetEditorContext().object_text_helper.get()).size(),
+            c.size)
+            << c.width << " x " << c.height;
     }
 }
 
 TEST_F(ThumbnailTest, NoThumbnailWithoutATitleOrASize)
 {
-    EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/a/.tmplt")));
-    GetEditorContext().canvas_width = 1000;
-    GetEditorContext().canvas_height = 1;
-    EXPECT_TRUE(RenderTemplateThumbnail(Layers()).isNull());
-    EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/a/Flat.tmplt")));
+    EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/a/.tmplt"),
+                                       GetEditorContext().Thumbnails()));
+    GetEditorContext().document->canvas_width = 1000;
+    GetEditorContext().document->canvas_height = 1;
+    GetEditorContext().document->HeaderWritten();
+    EXPECT_TRUE(
+        RenderTemplateThumbnail(Layers(), GetEditorContext().object_text_helper.get()).isNull());
+    EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/a/Flat.tmplt"),
+                                       GetEditorContext().Thumbnails()));
     EXPECT_TRUE(ThumbnailFolderEntries().isEmpty());
 }
 
@@ -146,21 +156,29 @@ TEST_F(ThumbnailTest, AFailedWriteKeepsTheOldPicture)
     old.close();
     AddLayer(KindImage, {0, 0, 1920, 1080});
 
-    EXPECT_FALSE(WithFileSizeLimit(
-        32, [this] { return MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt")); }));
+    EXPECT_FALSE(WithFileSizeLimit(32,
+                                   [this]
+                                   {
+                                       return MakeTemplateThumbnail(
+                                           Layers(), QStringLiteral("/x/Menu.tmplt"),
+                                           GetEditorContext().Thumbnails());
+                                   }));
     QFile kept(path);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old picture"));
     EXPECT_EQ(ThumbnailFolderEntries(), QStringList{QStringLiteral("Menu.png")});
 
-    ASSERT_TRUE(MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt")));
+    ASSERT_TRUE(MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt"),
+                                      GetEditorContext().Thumbnails()));
     EXPECT_EQ(QImage(path).size(), QSize(480, 270)) << "replaced once it can be";
 
     QDir(GetThumbnailFolder()).removeRecursively();
-    EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt")))
+    EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/x/Menu.tmplt"),
+                                       GetEditorContext().Thumbnails()))
         << "no thumbnail folder";
-    EXPECT_TRUE(
-        SaveTemplateWithThumbnail(Layers(), GetTemplateFolder() + QStringLiteral("/Menu.tmplt")))
+    EXPECT_TRUE(SaveTemplateWithThumbnail(Doc(), Layers(),
+                                          GetTemplateFolder() + QStringLiteral("/Menu.tmplt"),
+                                          GetEditorContext().Thumbnails()))
         << "the template is saved all the same";
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "PaneloraTool.h"
+#include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
 #include "model/CObjectLayerList.h"
@@ -123,8 +124,12 @@ TEST_F(PaneloraToolTest, WrongUsageExitsWithTwo)
         {},
         {QStringLiteral("frobnicate")},
         {QStringLiteral("info")},
-        {QStringLiteral("info"), QStringLiteral("a"), QStringLiteral("b")},
+        {QStringLiteral("xml"), QStringLiteral("a"), QStringLiteral("b")},
         {QStringLiteral("normalize"), QStringLiteral("a")},
+        {QStringLiteral("normalize"), QStringLiteral("a"), QStringLiteral("b"),
+         QStringLiteral("c")},
+        {QStringLiteral("--jobs"), QStringLiteral("0"), QStringLiteral("check"),
+         QStringLiteral("a")},
         {QStringLiteral("check")},
         {QStringLiteral("--screen"), QStringLiteral("wide"), QStringLiteral("check"),
          QStringLiteral("a")},
@@ -243,8 +248,9 @@ TEST_F(PaneloraToolTest, ThumbnailIsThePictureSaveWrites)
     const QString out = Scratch(QStringLiteral("kiosk.png"));
     ASSERT_EQ(Run({QStringLiteral("thumbnail"), Example("wayfinding-kiosk.tmplt"), out}).code,
               ToolSuccess);
-    ASSERT_TRUE(
-        MakeTemplateThumbnail(*GetEditorContext().layers, Example("wayfinding-kiosk.tmplt")));
+    ASSERT_TRUE(OpenTemplateFile(Doc(), Example("wayfinding-kiosk.tmplt")));
+    ASSERT_TRUE(MakeTemplateThumbnail(DocLayers(), Example("wayfinding-kiosk.tmplt"),
+                                      GetEditorContext().Thumbnails()));
     const QByteArray saved =
         ReadTestFile(GetTemplateThumbnailFolder() + QStringLiteral("/wayfinding-kiosk.png"));
     EXPECT_FALSE(saved.isEmpty());

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 // The editor's pseudo-random generator: state × 214013 + 2531011 (mod 2^32), output bits 16 to 30,
-// so every value lies in 0..32767.
+// so every value lies in 0..32767. Each template document has its own.
 class CRandomGenerator
 {
 public:
@@ -17,6 +17,3 @@ public:
 private:
     std::uint32_t m_state = 1;
 };
-
-// The one generator of the process; the editor context seeds it with the time when it is made.
-CRandomGenerator& EditorRandom();

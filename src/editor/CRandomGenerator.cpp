@@ -1,7 +1,0 @@
-#include "CRandomGenerator.h"
-
-CRandomGenerator& EditorRandom()
-{
-    static CRandomGenerator generator;
-    return generator;
-}
