@@ -9,7 +9,7 @@ build="$root/build/bench"
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPANELORA_BUILD_BENCH=ON \
     -DPANELORA_BUILD_TESTS=OFF >/dev/null
-programs=(template_file_bench render_bench canvas_bench pane_bench popup_bench gallery_bench)
+programs=(template_file_bench render_bench canvas_bench pane_bench popup_bench gallery_bench tool_bench)
 cmake --build "$build" -j "$(nproc)" --target "${programs[@]}"
 
 export QT_QPA_PLATFORM=offscreen
@@ -54,6 +54,10 @@ for layers in (1000, 10000, 30000):
 for layers in (1000, 10000, 30000):
     print(f"{'overlay while dragging, ' + f'{layers:,}' + ' layers':<58} "
           f"{times[f'OverlayWhileDragging/{layers}']:6.2f} ms")
+ratio("panelora-tool check, 2,000 templates, 2 / 1 cores", "ToolCheck/2/real_time",
+      "ToolCheck/1/real_time", 0.6)
+ratio("panelora-tool thumbnail, 2,000 templates, 2 / 1 cores", "ToolThumbnail/2/real_time",
+      "ToolThumbnail/1/real_time", 0.6)
 ratio("layer pane paint, 10,000 / 10 layers", "PaintLayerTab/10000", "PaintLayerTab/10", 2)
 ratio("layer pane scroll step, 10,000 / 10 layers", "ScrollStep/10000", "ScrollStep/10", 2)
 ratio("gallery open, 2,000 / 20 templates", "OpenGallery/2000", "OpenGallery/20", 3)

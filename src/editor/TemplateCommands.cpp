@@ -5,6 +5,7 @@
 #include "EditorWindows.h"
 #include "PaneOperations.h"
 #include "Prompts.h"
+#include "ScreenSize.h"
 #include "Settings.h"
 #include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
@@ -103,6 +104,8 @@ void NewTemplate(CEditorContext& context)
                                         ? QStringLiteral("landscape")
                                         : QStringLiteral("portrait");
     document.template_path.clear();
+    // The canvas is made for the screen as it is now.
+    document.SetScreen(PrimaryScreenSize());
     document.ComputeCanvasSize();
     PresentTemplate(context, oldWidth, oldHeight);
 }
@@ -150,7 +153,7 @@ bool LoadTemplate(CEditorContext& context, const QString& path)
         return false;
     context.CancelGestures();
     TemplateDocument& document = *context.document;
-    TemplateDocument fresh(document.Screen());
+    TemplateDocument fresh(PrimaryScreenSize());
     if (!OpenTemplateFile(fresh, path))
         return false;
     const std::int32_t oldWidth = document.template_width;
@@ -160,6 +163,7 @@ bool LoadTemplate(CEditorContext& context, const QString& path)
     // Sequence numbers from a file may repeat or leave gaps; the order they give is kept.
     fresh.layers->Renumber();
     fresh.template_path = path;
+    document.SetScreen(fresh.Screen());
     document.SwapContents(fresh);
     PresentTemplate(context, oldWidth, oldHeight);
     return true;

@@ -205,6 +205,51 @@ TEST_F(PaneloraToolTest, CheckReportsEveryFile)
     EXPECT_TRUE(lines[2].startsWith(Example("menu-board.tmplt").toUtf8() + ": ok, "));
 }
 
+// Many files on all cores print exactly what one at a time prints, in the same order.
+TEST_F(PaneloraToolTest, WorkOnManyFilesAtOnceGivesTheOutputOfOneByOne)
+{
+    QStringList files;
+    for (const char* name : {"lobby.tmplt", "wayfinding-kiosk.tmplt", "menu-board.tmplt",
+                             "lobby-korean.tmplt", "store-promotion-japanese.tmplt"})
+        files << Example(name);
+    files.insert(2, Scratch(QStringLiteral("missing.tmplt")));
+    files = files + files + files;
+    const auto run = [](const QString& jobs, QStringList arguments)
+    {
+        arguments.prepend(jobs);
+        arguments.prepend(QStringLiteral("--jobs"));
+        return Run(arguments);
+    };
+    for (const QString& command : {QStringLiteral("check"), QStringLiteral("info")})
+    {
+        const ToolRun one = run(QStringLiteral("1"), QStringList{command} + files);
+        const ToolRun many = run(QStringLiteral("4"), QStringList{command} + files);
+        EXPECT_EQ(one.code, ToolFileFailed) << command.toStdString();
+        EXPECT_EQ(many.code, one.code) << command.toStdString();
+        EXPECT_EQ(many.out, one.out) << command.toStdString();
+        EXPECT_EQ(many.err, one.err) << command.toStdString();
+    }
+    for (const QString& command : {QStringLiteral("thumbnail"), QStringLiteral("normalize")})
+    {
+        const QString suffix =
+            command == u"thumbnail" ? QStringLiteral(".png") : QStringLiteral(".tmplt");
+        QStringList pairs[2];
+        for (int jobs = 0; jobs < 2; ++jobs)
+        {
+            for (qsizetype i = 0; i < files.size(); ++i)
+                pairs[jobs]
+                    << files[i]
+                    << Scratch(
+                           QStringLiteral("%1-%2-%3%4").arg(command).arg(jobs).arg(i).arg(suffix));
+        }
+        EXPECT_EQ(run(QStringLiteral("1"), QStringList{command} + pairs[0]).code, ToolFileFailed);
+        EXPECT_EQ(run(QStringLiteral("4"), QStringList{command} + pairs[1]).code, ToolFileFailed);
+        for (qsizetype i = 1; i < pairs[0].size(); i += 2)
+            EXPECT_EQ(ReadTestFile(pairs[1][i]), ReadTestFile(pairs[0][i]))
+                << pairs[0][i].toStdString();
+    }
+}
+
 TEST_F(PaneloraToolTest, ExamplesAreNormalizedAlready)
 {
     const QStringList examples =
