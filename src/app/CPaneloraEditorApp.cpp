@@ -2,6 +2,7 @@
 
 #include "SingleInstance.h"
 #include "dialogs/CPopupPrompts.h"
+#include "editor/AccessibleFactory.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -74,6 +75,7 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments,
     }
     InitPictureResources();
     EnsureTahomaFont();
+    InstallAccessibleFactory();
     CStringRSCHelper::Instance().SetLanguage(ReadLanguageSetting());
     PrepareDataFolders();
     CEditorContext& context = GetEditorContext();

@@ -2,6 +2,7 @@
 
 #include "canvas/CLayerItemsListCtrl.h"
 #include "canvas/ObjectOperations.h"
+#include "dialogs/CAccessiblePaintedWidget.h"
 #include "dialogs/PaneMetrics.h"
 #include "editor/CEditorContext.h"
 #include "editor/Settings.h"
@@ -71,11 +72,11 @@ std::optional<int> CViewLayerWnd::ParseOpacity(const QString& text)
 }
 
 CViewLayerWnd::CViewLayerWnd(CEditorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context), m_keyboard(*this, KeyboardControls())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     LoadSet(m_tabCurrent, {168, 169, 168, 168});
     LoadSet(m_tabOther, {170, 171, 170, 170});
@@ -97,6 +98,7 @@ CViewLayerWnd::CViewLayerWnd(CEditorContext& context, QWidget* parent)
     m_opacity->setFont(QFont(QStringLiteral("Tahoma"), 11));
     connect(m_opacity, &QLineEdit::textEdited, this, &CViewLayerWnd::OpacityEdited);
     connect(m_opacity, &QLineEdit::editingFinished, this, &CViewLayerWnd::ShowOpacity);
+    NameOpacityBox();
 
     m_context.layer_view = this;
     setFixedSize(ComputeLayout(MainClientSize(m_context), PaneCaptionHeight()).view_size);
@@ -157,7 +159,17 @@ void CViewLayerWnd::InvalidateView()
     // Never over what the user is typing.
     if (!m_opacity->hasFocus() || !m_opacity->isModified())
         ShowOpacity();
+    NameOpacityBox();
     update();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
+    CAccessiblePaintedWidget::AnnounceChanges(*m_list);
+}
+
+void CViewLayerWnd::NameOpacityBox()
+{
+    const QString name = GetString(kStringOpacity);
+    if (m_opacity->accessibleName() != name)
+        m_opacity->setAccessibleName(name);
 }
 
 void CViewLayerWnd::CancelGesture()
@@ -237,6 +249,7 @@ void CViewLayerWnd::paintEvent(QPaintEvent* event)
     else if (selected != nullptr)
         bin = &m_deleteButton[static_cast<std::size_t>(ButtonState(ControlDelete))];
     DrawPicture(dc, *bin, ControlRect(ControlDelete));
+    m_keyboard.PaintFrame(dc);
 }
 
 void CViewLayerWnd::resizeEvent(QResizeEvent* event)
@@ -283,6 +296,39 @@ void CViewLayerWnd::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (m_context.main_frame != nullptr)
         m_context.main_frame->RefreshMenuTexts();
+}
+
+CKeyboardFocusRing::Controls CViewLayerWnd::KeyboardControls()
+{
+    CKeyboardFocusRing::Controls controls;
+    controls.stops = [this]() -> std::vector<FocusStop>
+    {
+        return {{nullptr, ControlTabLayer},
+                {nullptr, ControlTabSequence},
+                {m_opacity, -1},
+                {m_list, -1},
+                {nullptr, ControlLock},
+                {nullptr, ControlDelete}};
+    };
+    controls.rectOf = [this](int control)
+    {
+        return ControlRect(control);
+    };
+    controls.press = [this](int control)
+    {
+        PressControl(control);
+    };
+    return controls;
+}
+
+bool CViewLayerWnd::focusNextPrevChild(bool next)
+{
+    return m_keyboard.Step(next);
+}
+
+void CViewLayerWnd::PressControl(int control)
+{
+    RunButton(control);
 }
 
 void CViewLayerWnd::RunButton(int control)

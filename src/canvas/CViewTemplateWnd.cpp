@@ -4,6 +4,7 @@
 #include "canvas/HandleCursor.h"
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
+#include "dialogs/CAccessiblePaintedWidget.h"
 #include "editor/CEditorContext.h"
 #include "editor/PaneOperations.h"
 #include "model/CObjectLayerList.h"
@@ -57,6 +58,7 @@ void CViewTemplateWnd::InvalidateView()
         return;
     m_composeAll = true;
     update();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CViewTemplateWnd::CancelGesture()
@@ -215,8 +217,16 @@ void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
 void CViewTemplateWnd::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    // The selected layer is what the keyboard acts on.
+    CAccessiblePaintedWidget::AnnounceChangesSoon(*this);
     if (m_context.main_frame != nullptr)
         m_context.main_frame->RefreshMenuTexts();
+}
+
+void CViewTemplateWnd::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CViewTemplateWnd::BeginDrag(QPoint point)

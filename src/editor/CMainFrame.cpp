@@ -8,10 +8,12 @@
 #include "Settings.h"
 #include "TemplateCommands.h"
 #include "canvas/LayerClipboard.h"
+#include "dialogs/AccessibleEvents.h"
 #include "model/CObjectLayerList.h"
 #include "resources/ApplicationIconArtwork.h"
 #include "strings/CStringRSCHelper.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -247,6 +249,9 @@ void CMainFrame::RefreshMenuTexts()
         top[0]->setText(GetString(34));
         top[1]->setText(GetString(37));
     }
+    // An untitled template is named in the language of the menus.
+    if (windowTitle() != CaptionOfTemplate())
+        TemplateStateChanged();
     UpdateCommands();
 }
 
@@ -333,6 +338,9 @@ void CMainFrame::TemplateStateChanged()
 {
     setWindowTitle(CaptionOfTemplate());
     setWindowModified(ShowsModified());
+    // The caption is the window's name for assistive tools, and its mark of unsaved changes too.
+    QAccessibleEvent captionChanged(this, QAccessible::NameChanged);
+    SendAccessibleEvent(captionChanged);
     UpdateCommands();
 }
 
