@@ -1,6 +1,8 @@
 // The main of the window tests: a QApplication on the offscreen platform and a home of its own.
 #include "TestSupport.h"
 
+#include "editor/AccessibleFactory.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -28,5 +30,7 @@ int main(int argc, char** argv)
         return 1;
     QApplication application(argc, argv);
     g_previousHandler = qInstallMessageHandler(&DropOffscreenNotes);
+    // The windows show to assistive tools as the program shows them.
+    InstallAccessibleFactory();
     return RunTestsOfProgram(argc, argv);
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRect>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -38,4 +39,28 @@ void WheelAt(QWidget& widget, QPoint point, int angleDelta)
     QWheelEvent wheel(point, widget.mapToGlobal(point), QPoint(), QPoint(0, angleDelta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&widget, &wheel);
+}
+
+::testing::AssertionResult ShowsFocusFrame(QWidget& widget, const QRect& control)
+{
+    const QImage picture = widget.grab().toImage();
+    // Along the frame's top edge, away from its corners.
+    const QRect frame = control.adjusted(3, 3, -4, -4);
+    int black = 0;
+    int white = 0;
+    for (int x = frame.left() + 2; x < frame.left() + 12 && x < frame.right(); ++x)
+    {
+        const QColor colour = picture.pixelColor(x, frame.top());
+        if (colour == Qt::black)
+            ++black;
+        else if (colour == Qt::white)
+            ++white;
+        else
+            return ::testing::AssertionFailure()
+                   << "(" << colour.red() << ", " << colour.green() << ", " << colour.blue()
+                   << ") on the frame's line at x " << x;
+    }
+    if (black == 0 || white == 0)
+        return ::testing::AssertionFailure() << "a plain line, not a dotted one";
+    return ::testing::AssertionSuccess();
 }

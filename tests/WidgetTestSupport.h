@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+class QRect;
 class QWidget;
 
 // Whether two colours differ by at most `tolerance` in each of red, green and blue; a failure
@@ -19,3 +20,7 @@ void HoverAt(QWidget& widget, QPoint point);
 
 // A turn of the mouse wheel at `point` of the widget; 120 is one notch away from the user.
 void WheelAt(QWidget& widget, QPoint point, int angleDelta);
+
+// Whether the widget, as it paints itself now, shows the keyboard's focus frame around `control`
+// (a rectangle of the widget): a dotted black and white line 3 pixels inside it.
+::testing::AssertionResult ShowsFocusFrame(QWidget& widget, const QRect& control);

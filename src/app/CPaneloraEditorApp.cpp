@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 #include "dialogs/CPopupPrompts.h"
 #include "document/TemplateDocument.h"
+#include "editor/AccessibleFactory.h"
 #include "editor/CAutosave.h"
 #include "editor/CEditorContext.h"
 #include "editor/CMainFrame.h"
@@ -99,6 +100,7 @@ bool CPaneloraEditorApp::InitInstance(const QStringList& arguments,
     }
     InitPictureResources();
     EnsureTahomaFont();
+    InstallAccessibleFactory();
     CStringRSCHelper::Instance().SetLanguage(ReadLanguageSetting());
     PrepareDataFolders();
     CEditorContext& context = GetEditorContext();

@@ -4,12 +4,15 @@
 #include "commands/LayerFlagCommand.h"
 #include "commands/MoveLayerCommand.h"
 #include "commands/SequenceCommand.h"
+#include "dialogs/CAccessiblePaintedWidget.h"
+#include "dialogs/KeyboardFocus.h"
 #include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "model/CObjectLayerList.h"
 #include "render/DrawPrimitives.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutexLocker>
 #include <QPainter>
@@ -18,6 +21,7 @@
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 namespace
 {
@@ -44,6 +48,7 @@ enum PictureId : int
 CLayerItemsListCtrl::CLayerItemsListCtrl(CEditorContext& context, QWidget* parent)
     : CScrollBarItemCtrl(parent), m_context(context)
 {
+    setFocusPolicy(Qt::StrongFocus);
     m_eyeVisible.LoadFromResource(PictureEyeVisible);
     m_eyeHidden.LoadFromResource(PictureEyeHidden);
     m_locked.LoadFromResource(PictureLockedNormal);
@@ -105,6 +110,46 @@ CObjectLayer* CLayerItemsListCtrl::LayerOfRow(int row)
         return m_context.document->layers->GetAt(count - 1 - row);
     return m_context.document->layers->GetAt(
         static_cast<int>(SequenceOrder()[static_cast<std::size_t>(row)]));
+}
+
+int CLayerItemsListCtrl::SelectedRow()
+{
+    const CObjectLayer* const selected =
+        m_context.document ? m_context.document->layers->GetSelected() : nullptr;
+    if (selected == nullptr)
+        return -1;
+    const int count = RowCount();
+    if (!OnSequenceTab())
+    {
+        const int position = m_context.document->layers->IndexOf(selected);
+        return position < 0 ? -1 : count - 1 - position;
+    }
+    const std::vector<std::size_t>& order = SequenceOrder();
+    for (int row = 0; row < count; ++row)
+    {
+        if (m_context.document->layers->GetAt(
+                static_cast<int>(order[static_cast<std::size_t>(row)])) == selected)
+            return row;
+    }
+    return -1;
+}
+
+void CLayerItemsListCtrl::SelectRow(int row)
+{
+    if (m_context.document)
+        PressRow(Hit{row, false, false}, false);
+}
+
+void CLayerItemsListCtrl::ToggleVisibleOfRow(int row)
+{
+    if (m_context.document)
+        PressRow(Hit{row, true, false}, false);
+}
+
+void CLayerItemsListCtrl::ToggleLockOfRow(int row)
+{
+    if (m_context.document)
+        PressRow(Hit{row, false, true}, false);
 }
 
 QRect CLayerItemsListCtrl::RowRect(int row, int width)
@@ -246,7 +291,17 @@ void CLayerItemsListCtrl::Drop(QPoint point)
 
 void CLayerItemsListCtrl::DrawItems(QPainter& dc, const QRect& visible)
 {
-    const int count = RowCount();
+    DrawRows(dc, visible, RowCount());
+    if (!ShowsKeyboardFocus())
+        return;
+    // Over the rows: around the selected row, or around the whole list without one.
+    const int row = SelectedRow();
+    const int width = ClientRect().width();
+    DrawFocusFrame(dc, row >= 0 ? RowRect(row, width) : QRect(0, visible.top(), width, height()));
+}
+
+void CLayerItemsListCtrl::DrawRows(QPainter& dc, const QRect& visible, int count)
+{
     if (count == 0)
         return;
     const int first = std::max(0, (visible.top() - kTopMargin) / kRowPitch);
@@ -322,6 +377,98 @@ void CLayerItemsListCtrl::hideEvent(QHideEvent* event)
 {
     CScrollBarItemCtrl::hideEvent(event);
     CancelDrag();
+}
+
+void CLayerItemsListCtrl::keyPressEvent(QKeyEvent* event)
+{
+    // Shortcuts with Ctrl or Alt are the main window's.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    {
+        CScrollBarItemCtrl::keyPressEvent(event);
+        return;
+    }
+    const int count = RowCount();
+    const int current = SelectedRow();
+    const int page = std::max(height() / kRowPitch, 1);
+    // Without a selected row, every move starts at the top row.
+    const int from = current < 0 ? 0 : current;
+    std::optional<int> target;
+    switch (event->key())
+    {
+    case Qt::Key_Up:
+        target = current < 0 ? 0 : from - 1;
+        break;
+    case Qt::Key_Down:
+        target = current < 0 ? 0 : from + 1;
+        break;
+    case Qt::Key_PageUp:
+        target = from - page;
+        break;
+    case Qt::Key_PageDown:
+        target = current < 0 ? 0 : from + page;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = count - 1;
+        break;
+    case Qt::Key_Space:
+        ToggleVisibleOfRow(current);
+        break;
+    case Qt::Key_L:
+        ToggleLockOfRow(current);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (current >= 0)
+            EditObjectProperties(m_context);
+        break;
+    case Qt::Key_Delete:
+        if (current >= 0)
+            DeleteSelectedObject(m_context);
+        break;
+    default:
+        CScrollBarItemCtrl::keyPressEvent(event);
+        return;
+    }
+    m_keyboardUsed = true;
+    if (target && count > 0)
+    {
+        const int row = std::clamp(*target, 0, count - 1);
+        if (row != current)
+            SelectRow(row);
+        ScrollToRow(row);
+    }
+    RepaintPane();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
+}
+
+void CLayerItemsListCtrl::ScrollToRow(int row)
+{
+    UpdateScroll();
+    const QRect rect = RowRect(row, 0);
+    if (rect.top() - kTopMargin < ScrollPosition())
+        ScrollTo(rect.top() - kTopMargin);
+    else if (rect.bottom() + 1 + kTopMargin > ScrollPosition() + height())
+        ScrollTo(rect.bottom() + 1 + kTopMargin - height());
+}
+
+void CLayerItemsListCtrl::focusInEvent(QFocusEvent* event)
+{
+    CScrollBarItemCtrl::focusInEvent(event);
+    if (IsKeyboardFocusReason(event->reason()))
+        m_keyboardUsed = true;
+    RepaintPane();
+    CAccessiblePaintedWidget::AnnounceChangesSoon(*this);
+}
+
+void CLayerItemsListCtrl::focusOutEvent(QFocusEvent* event)
+{
+    CScrollBarItemCtrl::focusOutEvent(event);
+    m_keyboardUsed = false;
+    RepaintPane();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CLayerItemsListCtrl::RepaintPane()

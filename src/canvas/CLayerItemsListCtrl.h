@@ -29,6 +29,11 @@ enum LayerPaneTab : int
 // A drag never outlives its layer: CancelDrag ends it whenever the list may change under it or a
 // popup opens, and a drop acts only on the layer that was dragged, and only while it is still in
 // the list. Without a layer list the list is empty and does nothing.
+//
+// The keyboard walks the rows: Up, Down, Home, End, Page Up and Page Down select the layer of
+// another row (scrolling it into view), Space shows or hides the selected layer, L locks or
+// unlocks it, Enter opens its properties and Delete deletes it (after asking). Once the keyboard
+// was used, a focus frame marks the selected row while the list has the focus.
 class CLayerItemsListCtrl final : public CScrollBarItemCtrl
 {
     Q_OBJECT
@@ -66,8 +71,21 @@ public:
     int RowCount() const;
     // The layer shown in row `row` of the current tab, or none.
     CObjectLayer* LayerOfRow(int row);
+    // The row of the selected layer, -1 without one.
+    int SelectedRow();
+    // What a press on the row, on its eye and on its lock does: selects its layer, and shows or
+    // hides it, or locks or unlocks it. Nothing for a row that is not there.
+    void SelectRow(int row);
+    void ToggleVisibleOfRow(int row);
+    void ToggleLockOfRow(int row);
+    // Whether the selected row shows the focus frame.
+    bool ShowsKeyboardFocus() const { return m_keyboardUsed && hasFocus(); }
     // The rectangle of row `row` in content coordinates.
     static QRect RowRect(int row, int width);
+    // Where the lock of the row whose top is at `top` lies, in the same coordinates.
+    QRect LockRect(int top) const;
+    // Whether the rows follow the sequence (the Sequence tab) rather than the stacking order.
+    bool OnSequenceTab() const;
 
 protected:
     void OnItemMouse(QMouseEvent& event) override;
@@ -76,6 +94,9 @@ protected:
 
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Where a content point lies in the rows.
@@ -87,15 +108,17 @@ private:
     };
 
     Hit HitTest(QPoint point);
-    QRect LockRect(int top) const;
     void PressRow(const Hit& hit, bool startDrag);
     void Drop(QPoint point);
+    // The rows that meet `visible`, `count` of them in all.
+    void DrawRows(QPainter& dc, const QRect& visible, int count);
     // Draws one row at content y `top` with every part at `alpha`; a ghost draws its eye in grey.
     void DrawRow(QPainter& dc, const CObjectLayer& layer, int top, int width, bool selected,
                  int alpha, bool ghost);
     const std::vector<std::size_t>& SequenceOrder();
-    bool OnSequenceTab() const;
     void RepaintPane();
+    // Scrolls the least that shows the whole row.
+    void ScrollToRow(int row);
 
     CEditorContext& m_context;
     // The layer being dragged; never dereferenced without checking that the list still holds it.
@@ -109,4 +132,6 @@ private:
     // List positions in item_id order (equal ids in list order); rebuilt after every change.
     std::vector<std::size_t> m_sequence;
     bool m_sequenceStale = true;
+    // The keyboard has moved in the list since it took the focus.
+    bool m_keyboardUsed = false;
 };

@@ -35,7 +35,8 @@ bool IsEmpty(const Rect& rect)
 } // namespace
 
 CPaneloraEditorView::CPaneloraEditorView(CEditorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context),
+      m_keyboard(*this, KeyboardControls(), CKeyboardFocusRing::Arrows::MoveFocus)
 {
     // Every paint covers the whole area it repaints: no erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -117,6 +118,7 @@ void CPaneloraEditorView::paintEvent(QPaintEvent* event)
                              button.bottom};
         m_captionHelper.DrawTextToDC(&dc, m_captions[i], lowerHalf, kCaptionFlags);
     }
+    m_keyboard.PaintFrame(dc);
 }
 
 void CPaneloraEditorView::resizeEvent(QResizeEvent* event)
@@ -170,6 +172,37 @@ void CPaneloraEditorView::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (m_context.main_frame != nullptr)
         m_context.main_frame->RefreshMenuTexts();
+}
+
+CKeyboardFocusRing::Controls CPaneloraEditorView::KeyboardControls()
+{
+    CKeyboardFocusRing::Controls controls;
+    controls.stops = []
+    {
+        std::vector<FocusStop> stops;
+        for (int i = 0; i < kButtonCount; ++i)
+            stops.push_back(FocusStop{nullptr, i});
+        return stops;
+    };
+    controls.rectOf = [this](int index)
+    {
+        return AsQRect(m_buttons.RectOf(index));
+    };
+    controls.press = [this](int index)
+    {
+        PressButton(index);
+    };
+    return controls;
+}
+
+bool CPaneloraEditorView::focusNextPrevChild(bool next)
+{
+    return m_keyboard.Step(next);
+}
+
+void CPaneloraEditorView::PressButton(int index)
+{
+    RunAction(index);
 }
 
 void CPaneloraEditorView::RunAction(int index)

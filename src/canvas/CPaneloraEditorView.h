@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CKeyboardFocusRing.h"
 #include "dialogs/CPictureButtons.h"
 #include "model/Rect.h"
 #include "render/CGdipImgHelper.h"
@@ -19,6 +20,9 @@ class CEditorContext;
 // templateDesignChosen, once in the view's life. The other two are always drawn grey in their
 // normal picture and do nothing. A press holds the mouse until it is released; only buttons whose
 // state changed are repainted, and every paint goes through one off-screen surface.
+//
+// The keyboard: Tab and Shift+Tab (or the arrow keys) move a focus frame through the three buttons
+// (the grey ones too, so that they can be found), Space or Enter presses the framed one.
 class CPaneloraEditorView final : public QWidget
 {
     Q_OBJECT
@@ -43,6 +47,10 @@ public:
     int ButtonStateOf(int index) const;
     // The button's caption, as read when the view was made.
     QString Caption(int index) const;
+    // The button the keyboard acts on, -1 while the keyboard has not chosen one.
+    int KeyboardFocus() const { return m_keyboard.Framed(); }
+    // What a click on the button does (nothing for the grey ones).
+    void PressButton(int index);
 
 signals:
     // Button 0 was used: the context's mode is Template Design already. The owner closes the
@@ -58,6 +66,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Button i at (x0 + 400 i, (H - 300) / 2) with x0 = (W - 1100) / 2, integer division.
@@ -65,6 +74,8 @@ private:
     // Repaints the buttons whose bits are set.
     void Repaint(unsigned changedButtons);
     void RunAction(int index);
+    // What the keyboard reaches here and what it presses.
+    CKeyboardFocusRing::Controls KeyboardControls();
 
     CEditorContext& m_context;
     CPictureButtons m_buttons{kButtonCount};
@@ -76,4 +87,5 @@ private:
     std::array<std::array<CGdipImgHelper, 3>, kButtonCount> m_pictures;
     CGdipTextHelper2 m_captionHelper;
     std::array<QString, kButtonCount> m_captions;
+    CKeyboardFocusRing m_keyboard;
 };

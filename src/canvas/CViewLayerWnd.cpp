@@ -2,6 +2,7 @@
 
 #include "canvas/CLayerItemsListCtrl.h"
 #include "canvas/ObjectOperations.h"
+#include "dialogs/CAccessiblePaintedWidget.h"
 #include "dialogs/PaneMetrics.h"
 #include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
@@ -72,11 +73,11 @@ std::optional<int> CViewLayerWnd::ParseOpacity(const QString& text)
 }
 
 CViewLayerWnd::CViewLayerWnd(CEditorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context), m_keyboard(*this, KeyboardControls())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
 
     LoadSet(m_tabCurrent, {168, 169, 168, 168});
     LoadSet(m_tabOther, {170, 171, 170, 170});
@@ -98,6 +99,7 @@ CViewLayerWnd::CViewLayerWnd(CEditorContext& context, QWidget* parent)
     m_opacity->setFont(QFont(QStringLiteral("Tahoma"), 11));
     connect(m_opacity, &QLineEdit::textEdited, this, &CViewLayerWnd::OpacityEdited);
     connect(m_opacity, &QLineEdit::editingFinished, this, &CViewLayerWnd::ShowOpacity);
+    NameOpacityBox();
 
     m_context.layer_view = this;
     // The rows follow the template: its layers, their order, flags and names, the selection.
@@ -164,7 +166,17 @@ void CViewLayerWnd::InvalidateView()
     // Never over what the user is typing.
     if (!m_opacity->hasFocus() || !m_opacity->isModified())
         ShowOpacity();
+    NameOpacityBox();
     update();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
+    CAccessiblePaintedWidget::AnnounceChanges(*m_list);
+}
+
+void CViewLayerWnd::NameOpacityBox()
+{
+    const QString name = GetString(kStringOpacity);
+    if (m_opacity->accessibleName() != name)
+        m_opacity->setAccessibleName(name);
 }
 
 void CViewLayerWnd::CancelGesture()
@@ -244,6 +256,7 @@ void CViewLayerWnd::paintEvent(QPaintEvent* event)
     else if (selected != nullptr)
         bin = &m_deleteButton[static_cast<std::size_t>(ButtonState(ControlDelete))];
     DrawPicture(dc, *bin, ControlRect(ControlDelete));
+    m_keyboard.PaintFrame(dc);
 }
 
 void CViewLayerWnd::resizeEvent(QResizeEvent* event)
@@ -290,6 +303,39 @@ void CViewLayerWnd::focusInEvent(QFocusEvent* event)
     QWidget::focusInEvent(event);
     if (m_context.main_frame != nullptr)
         m_context.main_frame->RefreshMenuTexts();
+}
+
+CKeyboardFocusRing::Controls CViewLayerWnd::KeyboardControls()
+{
+    CKeyboardFocusRing::Controls controls;
+    controls.stops = [this]() -> std::vector<FocusStop>
+    {
+        return {{nullptr, ControlTabLayer},
+                {nullptr, ControlTabSequence},
+                {m_opacity, -1},
+                {m_list, -1},
+                {nullptr, ControlLock},
+                {nullptr, ControlDelete}};
+    };
+    controls.rectOf = [this](int control)
+    {
+        return ControlRect(control);
+    };
+    controls.press = [this](int control)
+    {
+        PressControl(control);
+    };
+    return controls;
+}
+
+bool CViewLayerWnd::focusNextPrevChild(bool next)
+{
+    return m_keyboard.Step(next);
+}
+
+void CViewLayerWnd::PressControl(int control)
+{
+    RunButton(control);
 }
 
 void CViewLayerWnd::RunButton(int control)

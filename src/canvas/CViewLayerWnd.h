@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CKeyboardFocusRing.h"
 #include "dialogs/CPictureButtons.h"
 #include "editor/EditorWindows.h"
 #include "render/CGdipImgHelper.h"
@@ -23,6 +24,10 @@ class QLineEdit;
 // here is one command on the context's undo stack; the opacity is a setting of the editor, stored
 // as LayerAlpha, never undone and never a change of the template. The view holds no template data
 // of its own and copes with a missing layer list.
+//
+// The keyboard: Tab and Shift+Tab go round the two tabs, the opacity box, the list, the lock
+// button and the delete button; Space or Enter presses the tab or button that shows the focus
+// frame.
 class CViewLayerWnd final : public QWidget, public IEditorView
 {
     Q_OBJECT
@@ -70,6 +75,11 @@ public:
     int ButtonState(int control) const { return m_buttons.StateOf(control); }
     CLayerItemsListCtrl& List() const { return *m_list; }
     QLineEdit& OpacityBox() const { return *m_opacity; }
+    CEditorContext& Context() const { return m_context; }
+    // The tab or button the keyboard acts on (a Control), -1 while the keyboard has not chosen one.
+    int KeyboardFocus() const { return m_keyboard.Framed(); }
+    // What a click on a tab, the lock or the delete button does.
+    void PressControl(int control);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -79,6 +89,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Picture sets by state: normal, hover, pressed, disabled.
@@ -88,7 +99,11 @@ private:
     // Repaints the buttons whose state changed.
     void Repaint(unsigned changedButtons);
     void RunButton(int control);
+    // What the keyboard reaches here and what it presses.
+    CKeyboardFocusRing::Controls KeyboardControls();
     void OpacityEdited(const QString& text);
+    // The opacity box is named by its label, in the current language.
+    void NameOpacityBox();
     // The box shows the opacity in use.
     void ShowOpacity();
     static void LoadSet(PictureSet& set, std::array<int, 4> ids);
@@ -106,4 +121,5 @@ private:
     PictureSet m_deleteButton;
     // Tabs and label: 16 px, black.
     CGdipTextHelper2 m_captionText;
+    CKeyboardFocusRing m_keyboard;
 };

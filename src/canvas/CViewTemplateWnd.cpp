@@ -4,6 +4,7 @@
 #include "canvas/HandleCursor.h"
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerEditCommand.h"
+#include "dialogs/CAccessiblePaintedWidget.h"
 #include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/PaneOperations.h"
@@ -76,6 +77,7 @@ void CViewTemplateWnd::InvalidateView()
         return;
     m_composeAll = true;
     update();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CViewTemplateWnd::CancelGesture()
@@ -223,8 +225,16 @@ void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
 void CViewTemplateWnd::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
+    // The selected layer is what the keyboard acts on.
+    CAccessiblePaintedWidget::AnnounceChangesSoon(*this);
     if (m_context.main_frame != nullptr)
         m_context.main_frame->RefreshMenuTexts();
+}
+
+void CViewTemplateWnd::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CViewTemplateWnd::BeginDrag(QPoint point)
@@ -263,6 +273,8 @@ void CViewTemplateWnd::InvalidateOverlay(bool layersChanged)
     m_composeAll = layersChanged;
     m_refreshOverlay = true;
     update();
+    // The selection is what tools hear of.
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CViewTemplateWnd::DragTo(QPoint point)

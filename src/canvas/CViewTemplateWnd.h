@@ -39,6 +39,7 @@ public:
     // template's title and size.
     void LayoutCanvasFrame() override;
 
+    CEditorContext& Context() const { return m_context; }
     // What lies under the mouse: a handle code of the selected layer (0-9).
     int HandleCode() const { return m_handle; }
     bool IsDragging() const { return m_drag.active; }
@@ -61,6 +62,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct Drag

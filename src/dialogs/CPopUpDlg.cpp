@@ -50,6 +50,13 @@ constexpr int kDragBandLastRow = 50;
 constexpr int kButtonWidth = 111;
 constexpr int kButtonGap = 12;
 
+// The picture buttons in the keyboard's order: the Image+Text buttons, then the answers, then the
+// close box.
+constexpr int kButtonTabOrder[] = {SkinAddImage, SkinAddText, SkinOk,
+                                   SkinDontSave, SkinCancel,  SkinClose};
+// The fields in the keyboard's order.
+constexpr int kFieldTabOrder[] = {SlotName, SlotX, SlotY, SlotWidth, SlotHeight, SlotRatio};
+
 QSize SizeOfKind(int kind, int layoutHeight)
 {
     switch (kind)
@@ -121,7 +128,8 @@ QFont ChildControlFont(int dpi)
 } // namespace
 
 CPopUpDlg::CPopUpDlg(CEditorContext& context, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_context(context)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_context(context),
+      m_keyboard(*this, KeyboardControls())
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -232,6 +240,7 @@ void CPopUpDlg::Initialise()
     LayOut();
     FillInitialValues();
     ApplyChildFont();
+    NameFields();
     m_initialised = true;
     setFixedSize(m_dialogWidth, m_dialogHeight);
     ApplyWindowShape();
@@ -392,6 +401,113 @@ void CPopUpDlg::FillInitialValues()
         return;
     }
     WriteEdits();
+}
+
+void CPopUpDlg::NameFields()
+{
+    for (int slot = 0; slot < LabelSlotCount; ++slot)
+    {
+        if (QWidget* const field = FieldOf(slot))
+            field->setAccessibleName(m_labelTexts[slot].trimmed());
+    }
+}
+
+QWidget* CPopUpDlg::FieldOf(int slot) const
+{
+    if (slot < 0 || slot >= LabelSlotCount || m_labelTexts[slot].isEmpty())
+        return nullptr;
+    switch (slot)
+    {
+    case SlotName:
+        return m_edits[EditName];
+    case SlotX:
+        return m_edits[EditX];
+    case SlotY:
+        return m_edits[EditY];
+    case SlotWidth:
+        return m_edits[EditWidth];
+    case SlotHeight:
+        return m_edits[EditHeight];
+    case SlotRatio:
+        return m_ratioList;
+    default:
+        return m_layoutEditor;
+    }
+}
+
+bool CPopUpDlg::ShowsButton(int button) const
+{
+    if (button < 0 || button >= SkinButtonCount)
+        return false;
+    const Rect& r = m_buttons.RectOf(button);
+    return r.Width() > 0 && r.Height() > 0;
+}
+
+QString CPopUpDlg::ButtonCaption(int button) const
+{
+    switch (button)
+    {
+    case SkinOk:
+        return GetString(m_okText);
+    case SkinCancel:
+        return GetString(m_cancelText);
+    case SkinDontSave:
+        return GetString(105);
+    case SkinAddImage:
+        return GetString(50);
+    case SkinAddText:
+        return GetString(51);
+    default:
+        return QString();
+    }
+}
+
+void CPopUpDlg::PressButton(int button)
+{
+    if (ShowsButton(button))
+        Click(button);
+}
+
+std::vector<FocusStop> CPopUpDlg::FocusStops() const
+{
+    std::vector<FocusStop> stops;
+    for (const int slot : kFieldTabOrder)
+    {
+        QWidget* const field = FieldOf(slot);
+        if (field != nullptr && field->isVisible() && field->isEnabled())
+            stops.push_back(FocusStop{field, -1});
+    }
+    if (m_gallery != nullptr && m_gallery->Control().isVisible())
+        stops.push_back(FocusStop{&m_gallery->Control(), -1});
+    for (const int button : kButtonTabOrder)
+    {
+        if (ShowsButton(button))
+            stops.push_back(FocusStop{nullptr, button});
+    }
+    return stops;
+}
+
+CKeyboardFocusRing::Controls CPopUpDlg::KeyboardControls()
+{
+    CKeyboardFocusRing::Controls controls;
+    controls.stops = [this]
+    {
+        return FocusStops();
+    };
+    controls.rectOf = [this](int button)
+    {
+        return AsQRect(m_buttons.RectOf(button));
+    };
+    controls.press = [this](int button)
+    {
+        PressButton(button);
+    };
+    return controls;
+}
+
+bool CPopUpDlg::focusNextPrevChild(bool next)
+{
+    return m_keyboard.Step(next);
 }
 
 void CPopUpDlg::ApplyChildFont()
@@ -702,6 +818,7 @@ void CPopUpDlg::paintEvent(QPaintEvent* event)
     m_titleFont->DrawTextToDC(&dc, m_title, m_titleRect, kTitleFlags);
     PaintButtons(dc);
     PaintContent(dc);
+    m_keyboard.PaintFrame(dc);
 }
 
 void CPopUpDlg::PaintButtons(QPainter& dc)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CKeyboardFocusRing.h"
 #include "CPictureButtons.h"
 #include "PopupSkin.h"
 #include "PropertyInput.h"
@@ -73,6 +74,10 @@ enum LabelSlot : int
 // manager) returns PopupCancel; Enter and Escape do nothing. Invalid input shows a notice through
 // the context's popups and leaves the popup open with what was typed. Nothing outside the popup
 // changes: on OK the caller reads the accepted values from the result accessors below.
+//
+// The keyboard: Tab and Shift+Tab go round the fields, the gallery and the picture buttons; Space
+// or Enter presses the picture button that shows the focus frame. Each field is named by its label
+// for assistive tools.
 class CPopUpDlg final : public QDialog
 {
     Q_OBJECT
@@ -125,9 +130,22 @@ public:
     const Rect& LabelRect(int slot) const { return m_labelRects.at(slot); }
     QLineEdit* EditOf(int edit) const { return m_edits.at(edit); }
     QComboBox* RatioList() const { return m_ratioList; }
+    IPopupGallery* Gallery() const { return m_gallery; }
     CImageExLayoutCtrl* LayoutEditor() const { return m_layoutEditor; }
     // The Image+Text popup's layout area height.
     int LayoutHeight() const { return m_layoutHeight; }
+    // Whether the popup's kind shows the picture button, and the caption on its face (none on the
+    // close box).
+    bool ShowsButton(int button) const;
+    QString ButtonCaption(int button) const;
+    // The text of a label slot ("" where the kind shows none) and the field beside it (none where
+    // there is no label or the field is painted).
+    const QString& LabelText(int slot) const { return m_labelTexts.at(slot); }
+    QWidget* FieldOf(int slot) const;
+    // The picture button the keyboard acts on, -1 while the keyboard has not chosen one.
+    int KeyboardFocus() const { return m_keyboard.Framed(); }
+    // What a click on a picture button the popup shows does.
+    void PressButton(int button);
     // Where the Open Template popup shows its gallery.
     static constexpr Rect kGalleryArea{12, 59, 12 + 672, 59 + 516};
 
@@ -150,6 +168,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // The opening steps: pictures and fonts, layout, initial values, the child controls' font,
@@ -160,6 +179,12 @@ private:
     void LayOutProperties();
     void FillInitialValues();
     void ApplyChildFont();
+    // Each field takes its label's text as its name for assistive tools.
+    void NameFields();
+    // The keyboard's stops: the fields shown, the gallery, the picture buttons shown.
+    std::vector<FocusStop> FocusStops() const;
+    // What the keyboard reaches here and what it presses.
+    CKeyboardFocusRing::Controls KeyboardControls();
     // The nine frame pieces among the skin's pictures.
     FramePieces SkinFramePieces() const;
     void ApplyWindowShape();
@@ -235,4 +260,6 @@ private:
     Rect m_accepted;
     std::int32_t m_acceptedAspect = 0;
     QString m_templatePath;
+
+    CKeyboardFocusRing m_keyboard;
 };

@@ -36,7 +36,11 @@ QWidget* CPopupPrompts::Parent() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    return m_owner.data();
+    if (QWidget* owner = m_owner.data())
+        return owner;
+    // The window the user works in: without a window manager to hand the keyboard back, a popup
+    // over nothing would leave the keyboard nowhere once it closes.
+    return QApplication::activeWindow();
 }
 
 bool CPopupPrompts::Confirm(const QString& message)

@@ -8,8 +8,9 @@
 class CEditorContext;
 
 // The popups the program installs in the editor context: every question, notice and form is a
-// CPopUpDlg run modally over the window that is active (the popup already open, else the owner);
-// the file choices are the platform's file dialogs for "Panelora Template File (*.tmplt)".
+// CPopUpDlg run modally over the window that is active (the popup already open, else the owner,
+// else the application's active window, which takes the keyboard back when the popup closes); the
+// file choices are the platform's file dialogs for "Panelora Template File (*.tmplt)".
 class CPopupPrompts final : public Prompts
 {
 public:

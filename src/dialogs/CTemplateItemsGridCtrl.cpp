@@ -1,6 +1,8 @@
 #include "CTemplateItemsGridCtrl.h"
 
+#include "CAccessiblePaintedWidget.h"
 #include "CPopUpDlg.h"
+#include "KeyboardFocus.h"
 
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
@@ -9,6 +11,7 @@
 #include "templatefile/TemplateThumbnail.h"
 
 #include <QDirIterator>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QMutexLocker>
 
@@ -20,6 +23,7 @@ CTemplateItemsGridCtrl::CTemplateItemsGridCtrl(CEditorContext& context, QWidget*
 {
     // Hover follows the mouse without a button held.
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CTemplateItemsGridCtrl::~CTemplateItemsGridCtrl() = default;
@@ -78,6 +82,7 @@ void CTemplateItemsGridCtrl::LoadTemplates()
     }
     UpdateScroll();
     RepaintPopup();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 const CTemplateGridItem* CTemplateItemsGridCtrl::GetItem(int index) const
@@ -114,6 +119,17 @@ int CTemplateItemsGridCtrl::GetContentHeight()
 }
 
 void CTemplateItemsGridCtrl::DrawItems(QPainter& dc, const QRect& visible)
+{
+    DrawCells(dc, visible);
+    if (!m_keyboardUsed || !hasFocus())
+        return;
+    // Over the cells: around the selected one, or around the whole gallery without one.
+    const int selected = SelectedItem();
+    DrawFocusFrame(dc, selected >= 0 ? AsQRect(CTemplateGridItem::CellRect(selected))
+                                     : QRect(0, visible.top(), ClientRect().width(), height()));
+}
+
+void CTemplateItemsGridCtrl::DrawCells(QPainter& dc, const QRect& visible)
 {
     const CGdipTextHelper2* const text = m_context.gallery_text_helper.get();
     if (m_items.empty())
@@ -157,6 +173,106 @@ void CTemplateItemsGridCtrl::Select(int index)
         if (item->selected)
             m_selectedPath = item->path;
     }
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
+}
+
+void CTemplateItemsGridCtrl::SelectItem(int index)
+{
+    Select(index >= 0 && index < GetItemCount() ? index : -1);
+    RepaintPopup();
+}
+
+int CTemplateItemsGridCtrl::SelectedItem() const
+{
+    for (const auto& item : m_items)
+    {
+        if (item->selected)
+            return item->index;
+    }
+    return -1;
+}
+
+void CTemplateItemsGridCtrl::keyPressEvent(QKeyEvent* event)
+{
+    // Shortcuts with Ctrl or Alt are the main window's.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    {
+        CScrollBarItemCtrl::keyPressEvent(event);
+        return;
+    }
+    const int count = GetItemCount();
+    const int current = SelectedItem();
+    const int columns = CTemplateGridItem::kColumns;
+    int target = current;
+    switch (event->key())
+    {
+    case Qt::Key_Left:
+        target = current - 1;
+        break;
+    case Qt::Key_Right:
+        target = current + 1;
+        break;
+    case Qt::Key_Up:
+        target = current >= columns ? current - columns : current;
+        break;
+    case Qt::Key_Down:
+        target = current < 0 ? 0 : current + columns;
+        break;
+    case Qt::Key_Home:
+        target = 0;
+        break;
+    case Qt::Key_End:
+        target = count - 1;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        m_keyboardUsed = true;
+        // As a double-click on the selected cell; the popup may close on it.
+        if (current >= 0)
+            emit confirmed();
+        return;
+    default:
+        CScrollBarItemCtrl::keyPressEvent(event);
+        return;
+    }
+    m_keyboardUsed = true;
+    if (count > 0)
+    {
+        // Without a selection every key starts at the first template.
+        target = current < 0 ? 0 : std::clamp(target, 0, count - 1);
+        if (target != current)
+            Select(target);
+        ScrollToItem(target);
+    }
+    RepaintPopup();
+}
+
+void CTemplateItemsGridCtrl::ScrollToItem(int index)
+{
+    UpdateScroll();
+    const Rect cell = CTemplateGridItem::CellRect(index);
+    const int margin = CTemplateGridItem::kGridMargin;
+    if (cell.top - margin < ScrollPosition())
+        ScrollTo(cell.top - margin);
+    else if (cell.bottom + margin > ScrollPosition() + height())
+        ScrollTo(cell.bottom + margin - height());
+}
+
+void CTemplateItemsGridCtrl::focusInEvent(QFocusEvent* event)
+{
+    CScrollBarItemCtrl::focusInEvent(event);
+    if (IsKeyboardFocusReason(event->reason()))
+        m_keyboardUsed = true;
+    RepaintPopup();
+    CAccessiblePaintedWidget::AnnounceChangesSoon(*this);
+}
+
+void CTemplateItemsGridCtrl::focusOutEvent(QFocusEvent* event)
+{
+    CScrollBarItemCtrl::focusOutEvent(event);
+    m_keyboardUsed = false;
+    RepaintPopup();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CTemplateItemsGridCtrl::SetStates(int hit, CellState state)

@@ -23,6 +23,10 @@ class CPopUpDlg;
 // selected path. The cell under the mouse is tinted. A double-click on a cell selects it and
 // emits confirmed(), which the hosting popup connects to its OK.
 //
+// The keyboard: the arrow keys, Home and End select a neighbouring, the first or the last template
+// (scrolling it into view), Enter confirms as a double-click does. Once the keyboard was used, a
+// focus frame marks the selected cell while the gallery has the focus.
+//
 // The parent paints the gallery like any scrolling list: UpdateScroll, then PaintItems with its
 // off-screen painter. Without a gallery text helper in the context, names and the empty gallery's
 // text are left out.
@@ -60,6 +64,10 @@ public:
     // The cell under a point of the list (its own coordinates), -1 for none: outside the cells,
     // and over the scroll bar or outside the list, where no cell shows.
     int ItemAt(QPoint point) const;
+    // What a click on the cell does: selects its template (-1: none).
+    void SelectItem(int index);
+    // The selected cell, -1 for none.
+    int SelectedItem() const;
 
 signals:
     // A cell was double-clicked: its template is selected and the choice is confirmed.
@@ -71,13 +79,20 @@ protected:
     int GetContentHeight() override;
 
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     // Every cell's selected flag becomes whether it is the cell `index`; the selected path
     // becomes that cell's path, or empty for -1.
     void Select(int index);
+    // The cells that meet `visible`, in content coordinates.
+    void DrawCells(QPainter& dc, const QRect& visible);
     void SetStates(int hit, CellState state);
     void RepaintPopup();
+    // Scrolls the least that shows the whole cell.
+    void ScrollToItem(int index);
 
     CEditorContext& m_context;
     std::vector<std::unique_ptr<CTemplateGridItem>> m_items;
@@ -86,4 +101,6 @@ private:
     bool m_captured = false;
     // The cell the held press began on, -1 for empty space.
     int m_pressedItem = -1;
+    // The keyboard has moved in the gallery since it took the focus.
+    bool m_keyboardUsed = false;
 };

@@ -1,5 +1,6 @@
 #include "CViewResourceWnd.h"
 
+#include "CAccessiblePaintedWidget.h"
 #include "canvas/ObjectOperations.h"
 #include "dialogs/PaneMetrics.h"
 #include "editor/CEditorContext.h"
@@ -54,11 +55,12 @@ CViewResourceWnd::Layout CViewResourceWnd::ComputeLayout(QSize mainClient, int c
 }
 
 CViewResourceWnd::CViewResourceWnd(CEditorContext& context, QWidget* parent)
-    : QWidget(parent), m_context(context)
+    : QWidget(parent), m_context(context),
+      m_keyboard(*this, KeyboardControls(), CKeyboardFocusRing::Arrows::MoveFocus)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::StrongFocus);
     for (std::size_t button = 0; button < kPictureIds.size(); ++button)
     {
         for (std::size_t state = 0; state < 3; ++state)
@@ -105,6 +107,7 @@ void CViewResourceWnd::LayOut(const Layout& layout)
 void CViewResourceWnd::InvalidateView()
 {
     update();
+    CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
 void CViewResourceWnd::CancelGesture()
@@ -125,6 +128,7 @@ void CViewResourceWnd::paintEvent(QPaintEvent* event)
         m_label.DrawTextToDC(&dc, GetString(kStringFirstKind + button), AsRect(rect),
                              TextCentre | TextVerticalCentre | TextSingleLine);
     }
+    m_keyboard.PaintFrame(dc);
 }
 
 void CViewResourceWnd::Repaint(unsigned changedButtons)
@@ -150,8 +154,14 @@ void CViewResourceWnd::mouseReleaseEvent(QMouseEvent* event)
     int clicked = -1;
     const unsigned changed = m_states.Release(event->position().toPoint(), clicked);
     if (clicked >= 0)
-        AddLayerOfKind(m_context, KindWallpaper + clicked);
+        PressButton(clicked);
     Repaint(changed);
+}
+
+void CViewResourceWnd::PressButton(int button)
+{
+    if (button >= 0 && button < kButtonCount)
+        AddLayerOfKind(m_context, KindWallpaper + button);
 }
 
 void CViewResourceWnd::leaveEvent(QEvent* event)
@@ -162,13 +172,39 @@ void CViewResourceWnd::leaveEvent(QEvent* event)
 
 void CViewResourceWnd::keyPressEvent(QKeyEvent* event)
 {
-    // Enter does nothing here: it never clicks a button.
+    // Enter does nothing here unless the keyboard framed a button: it never clicks one itself.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
     {
         event->accept();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+CKeyboardFocusRing::Controls CViewResourceWnd::KeyboardControls()
+{
+    CKeyboardFocusRing::Controls controls;
+    controls.stops = []
+    {
+        std::vector<FocusStop> stops;
+        for (int button = 0; button < kButtonCount; ++button)
+            stops.push_back(FocusStop{nullptr, button});
+        return stops;
+    };
+    controls.rectOf = [this](int button)
+    {
+        return ButtonRect(button);
+    };
+    controls.press = [this](int button)
+    {
+        PressButton(button);
+    };
+    return controls;
+}
+
+bool CViewResourceWnd::focusNextPrevChild(bool next)
+{
+    return m_keyboard.Step(next);
 }
 
 void CViewResourceWnd::focusInEvent(QFocusEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/CKeyboardFocusRing.h"
 #include "dialogs/CPictureButtons.h"
 #include "editor/EditorWindows.h"
 #include "render/CGdipImgHelper.h"
@@ -19,6 +20,9 @@ class CEditorContext;
 // language. A click (press and release on the same button) adds a layer of that kind through
 // AddLayerOfKind, one undoable step; refusals come from there as notices. Nothing else leaves the
 // pane.
+//
+// The keyboard: Tab and Shift+Tab (or the arrow keys) move a focus frame through the buttons,
+// Space or Enter presses the framed one. Before the keyboard framed a button, Enter does nothing.
 class CViewResourceWnd final : public QWidget, public IEditorView
 {
     Q_OBJECT
@@ -53,6 +57,10 @@ public:
     QRect ButtonRect(int button) const { return AsQRect(m_states.RectOf(button)); }
     // 0 normal, 1 hover, 2 pressed.
     int ButtonState(int button) const { return m_states.StateOf(button); }
+    // The button the keyboard acts on, -1 while the keyboard has not chosen one.
+    int KeyboardFocus() const { return m_keyboard.Framed(); }
+    // What a click on the button does: adds a layer of its kind.
+    void PressButton(int button);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,11 +70,14 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void LayOut(const Layout& layout);
     // Repaints the buttons whose state changed.
     void Repaint(unsigned changedButtons);
+    // What the keyboard reaches here and what it presses.
+    CKeyboardFocusRing::Controls KeyboardControls();
 
     CEditorContext& m_context;
     CPictureButtons m_states{kButtonCount};
@@ -74,4 +85,5 @@ private:
     std::array<CGdipImgHelper, kButtonCount * 3> m_pictures;
     // 18 px, black.
     CGdipTextHelper2 m_label;
+    CKeyboardFocusRing m_keyboard;
 };

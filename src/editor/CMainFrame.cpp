@@ -8,12 +8,14 @@
 #include "Settings.h"
 #include "TemplateCommands.h"
 #include "canvas/LayerClipboard.h"
+#include "dialogs/AccessibleEvents.h"
 #include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 #include "resources/ApplicationIconArtwork.h"
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/FilePath.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -265,6 +267,9 @@ void CMainFrame::RefreshMenuTexts()
         const qint64 left = m_statusNoteUntil.remainingTime();
         statusBar()->showMessage(GetString(m_statusNote), left < 0 ? 0 : static_cast<int>(left));
     }
+    // An untitled template is named in the language of the menus.
+    if (windowTitle() != CaptionOfTemplate())
+        TemplateStateChanged();
     UpdateCommands();
 }
 
@@ -352,6 +357,9 @@ void CMainFrame::TemplateStateChanged()
 {
     setWindowTitle(CaptionOfTemplate());
     setWindowModified(ShowsModified());
+    // The caption is the window's name for assistive tools, and its mark of unsaved changes too.
+    QAccessibleEvent captionChanged(this, QAccessible::NameChanged);
+    SendAccessibleEvent(captionChanged);
     UpdateCommands();
 }
 

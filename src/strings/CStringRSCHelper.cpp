@@ -33,6 +33,19 @@ const char16_t* const* ExtraTableOf(std::int32_t language)
     }
 }
 
+const char16_t* const* SpokenTableOf(std::int32_t language)
+{
+    switch (language)
+    {
+    case LanguageKorean:
+        return kKoreanSpokenTexts;
+    case LanguageJapanese:
+        return kJapaneseSpokenTexts;
+    default:
+        return nullptr;
+    }
+}
+
 // Entry `index` of the language's table; the English one where the language has no table or
 // leaves the entry empty.
 QString TextAt(const char16_t* const* table, const char16_t* const* english, int index)
@@ -53,6 +66,8 @@ QString CStringRSCHelper::GetString(int id) const
 {
     if (id >= kExtraFirstId && id < kExtraFirstId + kExtraStringCount)
         return TextAt(ExtraTableOf(m_language), kEnglishExtraTexts, id - kExtraFirstId);
+    if (id >= kSpokenFirstId && id < kSpokenFirstId + kSpokenStringCount)
+        return TextAt(SpokenTableOf(m_language), kEnglishSpokenTexts, id - kSpokenFirstId);
     if (id < 1 || id > kStringCount)
         return QString();
     return TextAt(TableOf(m_language), kEnglishTexts, id - 1);

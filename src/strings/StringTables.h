@@ -16,3 +16,13 @@ constexpr int kExtraStringCount = 20;
 extern const char16_t* const kEnglishExtraTexts[kExtraStringCount];
 extern const char16_t* const kKoreanExtraTexts[kExtraStringCount];
 extern const char16_t* const kJapaneseExtraTexts[kExtraStringCount];
+
+// Texts that assistive tools (screen readers, voice control) speak for the controls the editor
+// paints itself, from id 150 on. Korean and Japanese have their own; every other language speaks
+// English.
+constexpr int kSpokenFirstId = 150;
+constexpr int kSpokenStringCount = 10;
+
+extern const char16_t* const kEnglishSpokenTexts[kSpokenStringCount];
+extern const char16_t* const kKoreanSpokenTexts[kSpokenStringCount];
+extern const char16_t* const kJapaneseSpokenTexts[kSpokenStringCount];

@@ -11,6 +11,7 @@
 #include "model/CObjectLayerList.h"
 #include "render/CGdipImgHelper.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -663,5 +664,171 @@ TEST_F(LayerPaneTest, ADoubleClickOnARowOpensItsProperties)
     QTest::mouseRelease(&TheList(), Qt::LeftButton, {}, InRow(0));
     EXPECT_EQ(prompts->log, QStringList({"properties 5: Property (Image)"}));
     EXPECT_FALSE(TheList().IsDragging());
+}
+
+TEST_F(LayerPaneTest, TabGoesRoundTheTabsTheBoxTheListAndTheButtons)
+{
+    AddLayers({"L0", "L1"});
+    Layers().Select(Named("L0"));
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    pane->setFocus(Qt::OtherFocusReason);
+    QLineEdit& box = pane->OpacityBox();
+    // Where the keyboard is: a framed tab or button, or the widget that has the focus.
+    const auto where = [this, &box]() -> std::string
+    {
+        if (box.hasFocus())
+            return "box";
+        if (TheList().hasFocus())
+            return "list";
+        if (!pane->hasFocus())
+            return "elsewhere";
+        return "control " + std::to_string(pane->KeyboardFocus());
+    };
+    const std::vector<std::string> round = {"control 0", "control 1", "box",
+                                            "list",      "control 5", "control 6"};
+    for (int step = 0; step < 7; ++step)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(where(), round[static_cast<std::size_t>(step % 6)]) << step;
+        if (pane->hasFocus() && pane->KeyboardFocus() >= 0)
+        {
+            EXPECT_TRUE(ShowsFocusFrame(*pane, pane->ControlRect(pane->KeyboardFocus()))) << step;
+        }
+    }
+    for (int at = 5; at >= 0; --at)
+    {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        EXPECT_EQ(where(), round[static_cast<std::size_t>(at)]) << at;
+    }
+
+    // Space or Enter presses the framed tab or button; in the box Enter presses nothing.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the Sequence tab
+    QTest::keyClick(pane.get(), Qt::Key_Return);
+    EXPECT_EQ(Context().layer_pane_tab, TabSequence);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // the lock
+    ASSERT_EQ(where(), "control 5");
+    QTest::keyClick(pane.get(), Qt::Key_Space);
+    EXPECT_EQ(Named("L0")->locked, 1);
+    box.setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(&box, Qt::Key_Return);
+    EXPECT_EQ(Named("L0")->locked, 1);
+    EXPECT_EQ(Context().document->undo_stack->count(), 1);
+}
+
+TEST_F(LayerPaneTest, TheArrowKeysWalkTheRowsOfEitherTabAndSpaceAndLShowHideAndLock)
+{
+    struct Case
+    {
+        int tab;
+        // The rows after each key: Down, Down, End, Up, Home, Up, Page Down.
+        const char* walk[7];
+    };
+    const Case cases[] = {
+        {TabLayer, {"L2", "L1", "L0", "L1", "L2", "L2", "L0"}},
+        {TabSequence, {"L1", "L2", "L0", "L2", "L1", "L1", "L0"}},
+    };
+    const Qt::Key keys[] = {Qt::Key_Down, Qt::Key_Down, Qt::Key_End,     Qt::Key_Up,
+                            Qt::Key_Home, Qt::Key_Up,   Qt::Key_PageDown};
+    for (const Case& c : cases)
+    {
+        Context().document->ClearUndo();
+        Layers().RemoveAll();
+        AddLayers({"L0", "L1", "L2"});
+        // The sequence: L1, L2, L0.
+        Named("L1")->item_id = 0;
+        Named("L2")->item_id = 1;
+        Named("L0")->item_id = 2;
+        Context().layer_pane_tab = c.tab;
+        Context().RepaintLayerViews();
+        for (std::size_t i = 0; i < std::size(keys); ++i)
+        {
+            QTest::keyClick(&TheList(), keys[i]);
+            ASSERT_NE(Layers().GetSelected(), nullptr) << c.tab;
+            EXPECT_EQ(Layers().GetSelected()->name, QString::fromLatin1(c.walk[i]))
+                << "tab " << c.tab << " key " << i;
+        }
+        // Selecting is no change of the template; the eye and the lock are, one step each.
+        EXPECT_EQ(Context().document->undo_stack->count(), 0);
+        CObjectLayer* const selected = Layers().GetSelected();
+        QTest::keyClick(&TheList(), Qt::Key_Space);
+        EXPECT_EQ(selected->visible, 0);
+        QTest::keyClick(&TheList(), Qt::Key_L);
+        EXPECT_EQ(selected->locked, 1);
+        EXPECT_EQ(Context().document->undo_stack->count(), 2);
+        EXPECT_EQ(Layers().GetSelected(), selected);
+    }
+}
+
+TEST_F(LayerPaneTest, TheKeyboardScrollsTheRowItSelectsIntoView)
+{
+    QStringList names;
+    for (int i = 0; i < 40; ++i)
+        names << QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'));
+    AddLayers(names);
+    pane->grab();
+    const int page = TheList().height() / List::kRowPitch;
+    QTest::keyClick(&TheList(), Qt::Key_End);
+    EXPECT_EQ(Layers().GetSelected(), Named("L00"));
+    EXPECT_EQ(TheList().ScrollPosition(), TheList().ScrollMaximum());
+    QTest::keyClick(&TheList(), Qt::Key_Home);
+    EXPECT_EQ(Layers().GetSelected(), Named("L39"));
+    EXPECT_EQ(TheList().ScrollPosition(), 0);
+    QTest::keyClick(&TheList(), Qt::Key_PageDown);
+    EXPECT_EQ(Layers().GetSelected(), Layers().GetAt(39 - page));
+    // The selected row is wholly shown, at the bottom of the list.
+    const QRect row = List::RowRect(page, 0);
+    EXPECT_EQ(TheList().ScrollPosition(), row.bottom() + 1 + List::kTopMargin - TheList().height());
+    EXPECT_GT(TheList().ScrollPosition(), 0);
+}
+
+TEST_F(LayerPaneTest, EnterOpensThePropertiesOfTheSelectedLayerAndDeleteAsksToDeleteIt)
+{
+    AddLayers({"L0", "L1"});
+    QTest::keyClick(&TheList(), Qt::Key_Return);
+    QTest::keyClick(&TheList(), Qt::Key_Delete);
+    EXPECT_TRUE(prompts->log.isEmpty()) << "nothing selected";
+    QTest::keyClick(&TheList(), Qt::Key_Down);
+    QTest::keyClick(&TheList(), Qt::Key_Return);
+    prompts->confirms = {false};
+    QTest::keyClick(&TheList(), Qt::Key_Delete);
+    EXPECT_EQ(prompts->log, QStringList({"properties 5: Property (Image)",
+                                         "confirm: Do you want to delete the selected Image?"}));
+    EXPECT_NE(Named("L1"), nullptr);
+    // Shortcuts with Ctrl are the main window's, not the list's.
+    QTest::keyClick(&TheList(), Qt::Key_L, Qt::ControlModifier);
+    EXPECT_EQ(Named("L1")->locked, 0);
+}
+
+TEST_F(LayerPaneTest, TheFocusFrameMarksTheSelectedRowOnlyOnceTheKeyboardMovedIt)
+{
+    AddLayers({"L0", "L1"});
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    const auto rowOnPane = [this](int row)
+    {
+        return List::RowRect(row, TheList().ClientRect().width())
+            .translated(TheList().Placement().topLeft());
+    };
+    QTest::mouseClick(&TheList(), Qt::LeftButton, {}, InRow(1));
+    EXPECT_TRUE(TheList().hasFocus());
+    EXPECT_FALSE(ShowsFocusFrame(*pane, rowOnPane(1)));
+    QTest::keyClick(&TheList(), Qt::Key_Up);
+    EXPECT_TRUE(ShowsFocusFrame(*pane, rowOnPane(0)));
+    EXPECT_FALSE(ShowsFocusFrame(*pane, rowOnPane(1)));
+    pane->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(ShowsFocusFrame(*pane, rowOnPane(0)));
+}
+
+TEST_F(LayerPaneTest, KeysWithoutATemplateDoNothing)
+{
+    // As at shutdown, once the template has gone.
+    Context().document.reset();
+    for (const Qt::Key key :
+         {Qt::Key_Down, Qt::Key_End, Qt::Key_Space, Qt::Key_L, Qt::Key_Return, Qt::Key_Delete})
+        QTest::keyClick(&TheList(), key);
+    pane->grab();
+    EXPECT_TRUE(prompts->log.isEmpty());
 }
 } // namespace

@@ -417,4 +417,52 @@ TEST_F(StartScreenTest, GainingTheFocusRefreshesTheMenuTexts)
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(view.get(), &focus);
 }
+
+TEST_F(StartScreenTest, TabFramesTheButtonsInTurnAndSpaceOrEnterPressesTheFramedOne)
+{
+    Open({1280, 720});
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    QSignalSpy chosen(view.get(), &CPaneloraEditorView::templateDesignChosen);
+    EXPECT_EQ(view->KeyboardFocus(), -1);
+    // Enter before the keyboard framed a button presses nothing.
+    QTest::keyClick(view.get(), Qt::Key_Return);
+    struct Step
+    {
+        Qt::Key key;
+        int framed;
+    };
+    // The grey buttons are framed too, so that they can be found; they stay unavailable.
+    const Step steps[] = {{Qt::Key_Tab, 0},  {Qt::Key_Tab, 1},     {Qt::Key_Tab, 2},
+                          {Qt::Key_Tab, 0},  {Qt::Key_Backtab, 2}, {Qt::Key_Right, 0},
+                          {Qt::Key_Left, 2}, {Qt::Key_Space, 2},   {Qt::Key_Return, 2},
+                          {Qt::Key_Left, 1}, {Qt::Key_Enter, 1},   {Qt::Key_Down, 2}};
+    for (const Step& step : steps)
+    {
+        QTest::keyClick(view.get(), step.key);
+        EXPECT_EQ(view->KeyboardFocus(), step.framed) << step.key;
+    }
+    EXPECT_EQ(chosen.count(), 0);
+    EXPECT_EQ(Context().mode, ModeNone);
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    QTest::keyClick(view.get(), Qt::Key_Space);
+    EXPECT_EQ(chosen.count(), 1);
+    EXPECT_EQ(Context().mode, ModeTemplateDesign);
+}
+
+TEST_F(StartScreenTest, OnlyTheKeyboardDrawsTheFocusFrameAndOnlyWhileTheViewHasTheFocus)
+{
+    Open({1280, 720});
+    view->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    Click(QPoint(30, 30));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(ShowsFocusFrame(*view, AsQRect(view->ButtonRect(i)))) << i;
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    QTest::keyClick(view.get(), Qt::Key_Tab);
+    EXPECT_FALSE(ShowsFocusFrame(*view, AsQRect(view->ButtonRect(0))));
+    EXPECT_TRUE(ShowsFocusFrame(*view, AsQRect(view->ButtonRect(1))));
+    view->clearFocus();
+    EXPECT_FALSE(ShowsFocusFrame(*view, AsQRect(view->ButtonRect(1))));
+}
 } // namespace

@@ -512,4 +512,48 @@ TEST_F(GalleryTest, AnEmptyLibrarySaysSo)
     EXPECT_EQ(Gallery().GetSelectedPath(), QString());
     EXPECT_EQ(host->confirmations, 0);
 }
+
+TEST_F(GalleryTest, TheArrowKeysChooseATemplateAndEnterConfirmsIt)
+{
+    QStringList paths;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m"})
+        paths << SaveTemplate(QString::fromLatin1(name));
+    Open();
+    host->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host.get()));
+    Gallery().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&Gallery(), Qt::Key_Return);
+    EXPECT_EQ(host->confirmations, 0) << "nothing chosen yet";
+    struct Step
+    {
+        Qt::Key key;
+        int selected;
+    };
+    // Three to a row: the first key chooses the first template; Up on the first row and Left on
+    // the first template stay; Down past the last row and End end on the last template.
+    const Step steps[] = {{Qt::Key_Right, 0}, {Qt::Key_Right, 1}, {Qt::Key_Down, 4},
+                          {Qt::Key_Up, 1},    {Qt::Key_Up, 1},    {Qt::Key_Left, 0},
+                          {Qt::Key_Left, 0},  {Qt::Key_End, 12},  {Qt::Key_Up, 9},
+                          {Qt::Key_Down, 12}, {Qt::Key_Home, 0},  {Qt::Key_Down, 3}};
+    for (const Step& step : steps)
+    {
+        QTest::keyClick(&Gallery(), step.key);
+        EXPECT_EQ(Gallery().SelectedItem(), step.selected) << step.key;
+        EXPECT_EQ(Gallery().GetSelectedPath(), paths[step.selected]) << step.key;
+    }
+    EXPECT_TRUE(
+        ShowsFocusFrame(*host, QRect(OnHost(3, 0, 0), QSize(Item::kCellWidth, Item::kCellHeight))));
+    EXPECT_FALSE(
+        ShowsFocusFrame(*host, QRect(OnHost(0, 0, 0), QSize(Item::kCellWidth, Item::kCellHeight))));
+
+    // The last template is scrolled into view, then the first again.
+    QTest::keyClick(&Gallery(), Qt::Key_End);
+    EXPECT_EQ(Gallery().ScrollPosition(), Gallery().ScrollMaximum());
+    EXPECT_GT(Gallery().ScrollPosition(), 0);
+    QTest::keyClick(&Gallery(), Qt::Key_Home);
+    EXPECT_EQ(Gallery().ScrollPosition(), 0);
+    QTest::keyClick(&Gallery(), Qt::Key_Enter);
+    EXPECT_EQ(host->confirmations, 1);
+    EXPECT_EQ(Gallery().GetSelectedPath(), paths[0]);
+}
 } // namespace

@@ -449,6 +449,135 @@ TEST_F(PopupDialogTest, OpenTemplateHandsBackTheChosenTemplateOrClosesWhenThereI
         EXPECT_TRUE(gallery.isNull()) << "the popup owns its gallery";
     }
 }
+
+// Where the keyboard is in a popup: a field by its name, or a picture button by its index.
+std::string KeyboardIn(CPopUpDlg& p)
+{
+    if (p.hasFocus())
+        return "button " + std::to_string(p.KeyboardFocus());
+    const QWidget* const focused = QApplication::focusWidget();
+    const std::pair<QWidget*, const char*> fields[] = {
+        {p.EditOf(EditName), "name"},   {p.EditOf(EditX), "x"},           {p.EditOf(EditY), "y"},
+        {p.EditOf(EditWidth), "width"}, {p.EditOf(EditHeight), "height"}, {p.RatioList(), "ratio"}};
+    for (const auto& [field, name] : fields)
+    {
+        if (field == focused)
+            return name;
+    }
+    return "elsewhere";
+}
+
+TEST_F(PopupDialogTest, TabGoesRoundTheFieldsAndThePictureButtonsOfEachKind)
+{
+    const auto image = MakeLayer(KindImage, Rect{0, 0, 400, 300});
+    const auto video = MakeLayer(KindVideo, Rect{0, 0, 640, 360});
+    const auto captioned = MakeLayer(KindImageText, Rect{0, 0, 800, 450});
+    struct Case
+    {
+        const char* what;
+        int kind;
+        std::function<void(CPopUpDlg&)> prepare;
+        std::vector<std::string> round;
+    };
+    // Button indexes: 0 close, 1 OK, 2 Cancel, 3 Add Image, 4 Add Text, 5 Don't Save. The New
+    // Template form's width and height are disabled and skipped.
+    const Case cases[] = {
+        {"question", PopupConfirm, {}, {"button 1", "button 2", "button 0"}},
+        {"notice", PopupNotice, {}, {"button 1", "button 0"}},
+        {"save question",
+         PopupConfirm,
+         [](CPopUpDlg& d) { d.SetSaveQuestion(); },
+         {"button 1", "button 5", "button 2", "button 0"}},
+        {"new template",
+         PopupNewTemplate,
+         {},
+         {"name", "ratio", "button 1", "button 2", "button 0"}},
+        {"layer",
+         PopupObjectProperty,
+         [&image](CPopUpDlg& d) { d.SetPropertyLayer(*image); },
+         {"x", "y", "width", "height", "button 1", "button 2", "button 0"}},
+        {"video",
+         PopupVideoProperty,
+         [&video](CPopUpDlg& d) { d.SetPropertyLayer(*video); },
+         {"x", "y", "width", "height", "ratio", "button 1", "button 2", "button 0"}},
+        {"image and text",
+         PopupImageTextProperty,
+         [&captioned](CPopUpDlg& d) { d.SetPropertyLayer(*captioned); },
+         {"x", "y", "width", "height", "button 3", "button 4", "button 1", "button 2", "button 0"}},
+    };
+    for (const Case& c : cases)
+    {
+        CPopUpDlg& p = Show(c.kind, QStringLiteral("Title"), QStringLiteral("Message"), c.prepare);
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        // A popup opens without a focus frame, whatever it shows.
+        EXPECT_EQ(p.KeyboardFocus(), -1) << c.what;
+        EXPECT_FALSE(ShowsFocusFrame(p, AsQRect(p.ButtonRect(SkinOk)))) << c.what;
+        p.setFocus(Qt::OtherFocusReason);
+        const std::size_t count = c.round.size();
+        for (std::size_t step = 0; step <= count; ++step)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(KeyboardIn(p), c.round[step % count]) << c.what << " step " << step;
+        }
+        for (std::size_t back = 0; back < count; ++back)
+        {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            EXPECT_EQ(KeyboardIn(p), c.round[(2 * count - back - 1) % count])
+                << c.what << " back " << back;
+        }
+        EXPECT_TRUE(IsOpen()) << c.what;
+        popup.reset();
+    }
+}
+
+TEST_F(PopupDialogTest, SpaceOrEnterPressesOnlyTheFramedButtonWhileThePopupHasTheKeyboard)
+{
+    const auto layer = MakeLayer(KindImage, Rect{0, 0, 100, 100});
+    struct Case
+    {
+        Qt::Key key;
+        int tabs; // from the X edit: 4 reach OK, 5 Cancel, 6 the close box
+        int result;
+    };
+    const Case cases[] = {{Qt::Key_Space, 4, PopupOk},
+                          {Qt::Key_Return, 5, PopupCancel},
+                          {Qt::Key_Enter, 6, PopupCancel},
+                          {Qt::Key_Escape, 4, 0},
+                          {Qt::Key_Space, 3, 0}};
+    for (const Case& c : cases)
+    {
+        CPopUpDlg& p = ShowForLayer(PopupObjectProperty, *layer);
+        p.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+        p.EditOf(EditX)->setFocus(Qt::OtherFocusReason);
+        for (int i = 0; i < c.tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (p.hasFocus())
+        {
+            EXPECT_TRUE(ShowsFocusFrame(p, AsQRect(p.ButtonRect(p.KeyboardFocus()))));
+        }
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        EXPECT_EQ(IsOpen(), c.result == 0) << c.key << " after " << c.tabs;
+        EXPECT_EQ(p.result(), c.result) << c.key << " after " << c.tabs;
+        popup.reset();
+    }
+
+    // A click into a field takes the keyboard from the framed button: Enter there presses
+    // nothing, and the mouse never draws a frame.
+    CPopUpDlg& p = ShowForLayer(PopupObjectProperty, *layer);
+    p.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p));
+    ASSERT_EQ(KeyboardIn(p), "x") << "an opening popup gives its first field the keyboard";
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(KeyboardIn(p), "button 1");
+    QTest::mouseClick(p.EditOf(EditY), Qt::LeftButton);
+    EXPECT_FALSE(ShowsFocusFrame(p, AsQRect(p.ButtonRect(SkinOk))));
+    QTest::keyClick(p.EditOf(EditY), Qt::Key_Return);
+    EXPECT_TRUE(IsOpen());
+    EXPECT_TRUE(prompts->log.isEmpty());
+}
 } // namespace
 
 namespace

@@ -180,4 +180,37 @@ TEST_F(ResourcePaneTest, ClicksWithoutATemplateDoNothing)
     Context().document = std::make_unique<TemplateDocument>();
     EXPECT_EQ(Context().document->undo_stack->count(), 0);
 }
+
+TEST_F(ResourcePaneTest, TabFramesEachButtonAndSpaceOrEnterAddsItsKind)
+{
+    pane->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
+    struct Step
+    {
+        Qt::Key key;
+        int framed;
+        std::int32_t added; // the kind added, 0 for none
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, 0, 0},          {Qt::Key_Space, 0, KindWallpaper},
+        {Qt::Key_Right, 1, 0},        {Qt::Key_Enter, 1, KindImage},
+        {Qt::Key_Backtab, 0, 0},      {Qt::Key_Left, 5, 0},
+        {Qt::Key_Return, 5, KindRss}, {Qt::Key_Tab, 0, 0},
+    };
+    for (const Step& step : steps)
+    {
+        const int before = Layers().GetCount();
+        QTest::keyClick(pane.get(), step.key);
+        EXPECT_EQ(pane->KeyboardFocus(), step.framed) << step.key;
+        EXPECT_TRUE(ShowsFocusFrame(*pane, pane->ButtonRect(step.framed))) << step.key;
+        if (step.added == 0)
+        {
+            EXPECT_EQ(Layers().GetCount(), before) << step.key;
+            continue;
+        }
+        ASSERT_EQ(Layers().GetCount(), before + 1) << step.key;
+        EXPECT_EQ(Layers().GetSelected()->kind, step.added) << step.key;
+    }
+    EXPECT_EQ(Context().document->undo_stack->count(), 3);
+}
 } // namespace

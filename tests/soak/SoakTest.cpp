@@ -2,6 +2,10 @@
 // events and whatever seed are asked for).
 #include "SoakDriver.h"
 
+#include "dialogs/AccessibleEvents.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QByteArrayList>
 
 #include <cstdio>
@@ -31,6 +35,38 @@ TEST(Soak, FixedSeedsFindNothing)
         const SoakResult result = Soaked(SoakRun{s.seed, 1500, s.screen, 300});
         EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
     }
+}
+
+// What a screen reader does with each event it hears: reads the object it names, where it stands
+// in its parent, and its children.
+void ReadLikeAScreenReader(QAccessibleEvent& event)
+{
+    QAccessibleInterface* const iface = event.accessibleInterface();
+    if (iface == nullptr || !iface->isValid())
+        return;
+    (void)iface->text(QAccessible::Name);
+    (void)iface->text(QAccessible::Description);
+    (void)iface->role();
+    (void)iface->state();
+    (void)iface->rect();
+    if (QAccessibleActionInterface* const actions = iface->actionInterface())
+        (void)actions->actionNames();
+    if (QAccessibleInterface* const parent = iface->parent())
+        (void)parent->indexOfChild(iface);
+    for (int i = 0; i < iface->childCount(); ++i)
+    {
+        if (QAccessibleInterface* const child = iface->child(i))
+            (void)child->text(QAccessible::Name);
+    }
+}
+
+// The same editor while a screen reader listens: every window then says what changes.
+TEST(Soak, AListeningScreenReaderFindsNothing)
+{
+    SetAccessibleEventListener(&ReadLikeAScreenReader);
+    const SoakResult result = Soaked(SoakRun{5, 1500, QSize(1920, 1080), 300});
+    SetAccessibleEventListener(nullptr);
+    EXPECT_TRUE(result.failure.isEmpty()) << result.failure.toStdString();
 }
 
 // scripts/soak.sh EVENTS SEED [SCREEN]: one long run.

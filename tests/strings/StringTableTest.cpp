@@ -104,4 +104,31 @@ TEST_F(StringTableTest, MenuCaptionsInKorean)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(In(100, 34 + i), QString::fromUtf8(captions[i]));
 }
+
+TEST_F(StringTableTest, TheSpokenTextsAreTranslatedAndEndWhereTheirTableEnds)
+{
+    for (int i = 0; i < kSpokenStringCount; ++i)
+    {
+        const int id = kSpokenFirstId + i;
+        for (const auto* table : {kEnglishSpokenTexts, kKoreanSpokenTexts, kJapaneseSpokenTexts})
+            EXPECT_FALSE(QString::fromUtf16(table[i]).isEmpty()) << "id " << id;
+        EXPECT_EQ(In(104, id), In(101, id)) << "id " << id;
+        EXPECT_EQ(In(0, id), In(101, id)) << "id " << id;
+        EXPECT_NE(In(100, id), In(101, id)) << "id " << id;
+        EXPECT_NE(In(103, id), In(101, id)) << "id " << id;
+    }
+    for (const int language : {0, 100, 101, 103, 104})
+        EXPECT_TRUE(In(language, kSpokenFirstId + kSpokenStringCount).isEmpty()) << language;
+    // The layer description keeps its five places in every language.
+    for (const int language : {100, 101, 103})
+    {
+        const QString described = In(language, 159).arg("K").arg(1).arg(2).arg(3).arg(4);
+        for (const char* part : {"K", "1", "2", "3", "4"})
+            EXPECT_TRUE(described.contains(QLatin1String(part))) << language << " " << part;
+        EXPECT_FALSE(described.contains(u'%')) << language;
+    }
+    EXPECT_EQ(In(101, 150), QStringLiteral("Start Screen"));
+    EXPECT_EQ(In(100, 153), QString::fromUtf8("보이기"));
+    EXPECT_EQ(In(103, 157), QString::fromUtf8("閉じる"));
+}
 } // namespace
