@@ -3,6 +3,7 @@
 #include "canvas/ObjectOperations.h"
 #include "commands/LayerFlagCommand.h"
 #include "commands/MoveLayerCommand.h"
+#include "commands/ReorderLayersCommand.h"
 #include "commands/SequenceCommand.h"
 #include "dialogs/CAccessiblePaintedWidget.h"
 #include "dialogs/KeyboardFocus.h"
@@ -137,19 +138,19 @@ int CLayerItemsListCtrl::SelectedRow()
 void CLayerItemsListCtrl::SelectRow(int row)
 {
     if (m_context.document)
-        PressRow(Hit{row, false, false}, false);
+        PressRow(Hit{row, false, false}, false, {});
 }
 
 void CLayerItemsListCtrl::ToggleVisibleOfRow(int row)
 {
     if (m_context.document)
-        PressRow(Hit{row, true, false}, false);
+        PressRow(Hit{row, true, false}, false, {});
 }
 
 void CLayerItemsListCtrl::ToggleLockOfRow(int row)
 {
     if (m_context.document)
-        PressRow(Hit{row, false, true}, false);
+        PressRow(Hit{row, false, true}, false, {});
 }
 
 QRect CLayerItemsListCtrl::RowRect(int row, int width)
@@ -186,12 +187,33 @@ CLayerItemsListCtrl::Hit CLayerItemsListCtrl::HitTest(QPoint point)
     return hit;
 }
 
-void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag)
+void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag, Qt::KeyboardModifiers modifiers)
 {
     CObjectLayer* const layer = LayerOfRow(hit.row);
     if (layer == nullptr)
         return;
-    m_context.document->layers->Select(layer);
+    CObjectLayerList& layers = *m_context.document->layers;
+    if (!hit.eye && !hit.lock && (modifiers & Qt::ControlModifier))
+    {
+        // Ctrl+click: the row joins or leaves the selection.
+        layers.ToggleSelected(layer);
+        return;
+    }
+    if (!hit.eye && !hit.lock && (modifiers & Qt::ShiftModifier))
+    {
+        // Shift+click: every row from the current one to this one.
+        const int from = std::max(SelectedRow(), 0);
+        std::vector<CObjectLayer*> range;
+        for (int row = std::min(from, hit.row); row <= std::max(from, hit.row); ++row)
+            range.push_back(LayerOfRow(row));
+        layers.SetSelection(range, layer);
+        return;
+    }
+    // A press on a row of a selection of several keeps them all, to drag them together.
+    const bool keepsGroup = !hit.eye && !hit.lock && startDrag && layers.SelectionCount() > 1 &&
+                            layers.IsSelected(layer);
+    if (!keepsGroup)
+        layers.Select(layer);
     if (hit.eye)
     {
         m_context.document->Push(std::make_unique<LayerFlagCommand>(*m_context.document, *layer,
@@ -208,6 +230,8 @@ void CLayerItemsListCtrl::PressRow(const Hit& hit, bool startDrag)
         return;
     m_dragging = true;
     m_draggedLayer = layer;
+    m_draggedLayers = keepsGroup ? layers.SelectedLayers() : std::vector<CObjectLayer*>{layer};
+    m_pressedInGroup = keepsGroup;
     m_dragY.reset();
     RepaintPane();
 }
@@ -219,7 +243,7 @@ void CLayerItemsListCtrl::OnItemMouse(QMouseEvent& event)
     {
     case QEvent::MouseButtonPress:
         if (event.button() == Qt::LeftButton && m_context.document)
-            PressRow(HitTest(point), true);
+            PressRow(HitTest(point), true, event.modifiers());
         return;
     case QEvent::MouseButtonDblClick:
     {
@@ -228,7 +252,7 @@ void CLayerItemsListCtrl::OnItemMouse(QMouseEvent& event)
         // The second press of a quick double click on the eye or the lock toggles again.
         const Hit hit = HitTest(point);
         if (hit.eye || hit.lock)
-            PressRow(hit, false);
+            PressRow(hit, false, {});
         else if (hit.row >= 0)
             EditObjectProperties(m_context);
         return;
@@ -257,19 +281,34 @@ void CLayerItemsListCtrl::OnItemMouse(QMouseEvent& event)
 void CLayerItemsListCtrl::Drop(QPoint point)
 {
     CObjectLayer* const layer = m_draggedLayer;
+    std::vector<CObjectLayer*> dragged = std::move(m_draggedLayers);
+    const bool moved = m_dragY.has_value();
+    const bool pressedInGroup = m_pressedInGroup;
     m_dragging = false;
     m_draggedLayer = nullptr;
+    m_draggedLayers.clear();
+    m_pressedInGroup = false;
     m_dragY.reset();
     RepaintPane();
     if (!m_context.document || m_context.document->layers->IndexOf(layer) < 0)
         return;
+    CObjectLayerList& layers = *m_context.document->layers;
+    // A click on a row of a group, without a drag, selects that row alone.
+    if (pressedInGroup && !moved)
+    {
+        layers.Select(layer);
+        return;
+    }
+    std::erase_if(dragged, [&layers](CObjectLayer* held) { return layers.IndexOf(held) < 0; });
     // The release point decides, whatever the last paint showed.
     if (point.y() - kGhostHalf > height() - kDeleteZoneAbove)
     {
-        DeleteObject(m_context, layer);
+        if (dragged.size() > 1)
+            DeleteSelectedObject(m_context);
+        else
+            DeleteObject(m_context, layer);
         return;
     }
-    CObjectLayerList& layers = *m_context.document->layers;
     const int count = layers.GetCount();
     // The gap nearest the release point: below a row's middle is the gap after it.
     const std::int64_t y = std::int64_t{point.y()} + ScrollPosition() - kTopMargin;
@@ -278,7 +317,14 @@ void CLayerItemsListCtrl::Drop(QPoint point)
     if (OnSequenceTab())
     {
         m_context.document->Push(
-            std::make_unique<SequenceCommand>(*m_context.document, *layer, slot));
+            std::make_unique<SequenceCommand>(*m_context.document, dragged, slot));
+        return;
+    }
+    if (dragged.size() > 1)
+    {
+        // Several rows keep their order among themselves.
+        m_context.document->Push(
+            std::make_unique<ReorderLayersCommand>(*m_context.document, dragged, count - slot));
         return;
     }
     // Rows run from the top layer down: the gap before row `slot` lies before list position
@@ -306,12 +352,13 @@ void CLayerItemsListCtrl::DrawRows(QPainter& dc, const QRect& visible, int count
         return;
     const int first = std::max(0, (visible.top() - kTopMargin) / kRowPitch);
     const int last = std::min(count - 1, (visible.bottom() - kTopMargin) / kRowPitch);
-    const CObjectLayer* const selected = m_context.document->layers->GetSelected();
+    const CObjectLayerList& layers = *m_context.document->layers;
     const int width = ClientRect().width();
     for (int row = first; row <= last; ++row)
     {
         if (const CObjectLayer* layer = LayerOfRow(row))
-            DrawRow(dc, *layer, RowRect(row, width).top(), width, layer == selected, 255, false);
+            DrawRow(dc, *layer, RowRect(row, width).top(), width, layers.IsSelected(layer), 255,
+                    false);
     }
 }
 

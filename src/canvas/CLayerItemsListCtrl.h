@@ -108,7 +108,9 @@ private:
     };
 
     Hit HitTest(QPoint point);
-    void PressRow(const Hit& hit, bool startDrag);
+    // A press on a row: the eye, the lock, or the row itself (Ctrl toggles it in the selection,
+    // Shift selects the range from the current row); a drag may follow.
+    void PressRow(const Hit& hit, bool startDrag, Qt::KeyboardModifiers modifiers);
     void Drop(QPoint point);
     // The rows that meet `visible`, `count` of them in all.
     void DrawRows(QPainter& dc, const QRect& visible, int count);
@@ -123,6 +125,10 @@ private:
     CEditorContext& m_context;
     // The layer being dragged; never dereferenced without checking that the list still holds it.
     CObjectLayer* m_draggedLayer = nullptr;
+    // Every layer the drag carries (the selection, when the press was on one of its rows), and
+    // whether the press kept a selection of several.
+    std::vector<CObjectLayer*> m_draggedLayers;
+    bool m_pressedInGroup = false;
     CGdipImgHelper m_eyeVisible;
     CGdipImgHelper m_eyeHidden;
     CGdipImgHelper m_locked;

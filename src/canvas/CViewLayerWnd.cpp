@@ -349,9 +349,10 @@ void CViewLayerWnd::RunButton(int control)
         return;
     case ControlLock:
     {
+        // Every selected layer, as the current one goes.
         if (CObjectLayer* const selected =
                 m_context.document ? m_context.document->layers->GetSelected() : nullptr)
-            ToggleLock(m_context, *selected);
+            ToggleLock(m_context, m_context.document->layers->SelectedLayers(), *selected);
         return;
     }
     case ControlDelete:

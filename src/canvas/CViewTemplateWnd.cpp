@@ -16,8 +16,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace
 {
+// The smallest box holding both.
+Rect Union(const Rect& a, const Rect& b)
+{
+    return Rect{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
 int ArrowKeyOf(int qtKey)
 {
     switch (qtKey)
@@ -139,7 +150,7 @@ void CViewTemplateWnd::mousePressEvent(QMouseEvent* event)
 {
     m_nudgeRun = 0;
     if (event->button() == Qt::LeftButton)
-        BeginDrag(event->position().toPoint());
+        BeginDrag(event->position().toPoint(), event->modifiers());
 }
 
 void CViewTemplateWnd::mouseMoveEvent(QMouseEvent* event)
@@ -151,7 +162,7 @@ void CViewTemplateWnd::mouseMoveEvent(QMouseEvent* event)
         if (!(event->buttons() & Qt::LeftButton))
             EndDrag();
         else
-            DragTo(point);
+            DragTo(point, (event->modifiers() & Qt::AltModifier) != 0);
         return;
     }
     Hover(point);
@@ -202,6 +213,11 @@ void CViewTemplateWnd::keyPressEvent(QKeyEvent* event)
         RestoreDragStart();
         return;
     }
+    if (key == Qt::Key_A && (modifiers & Qt::ControlModifier))
+    {
+        Layers().SelectAll();
+        return;
+    }
     switch (key)
     {
     case Qt::Key_Tab:
@@ -237,35 +253,94 @@ void CViewTemplateWnd::focusOutEvent(QFocusEvent* event)
     CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
-void CViewTemplateWnd::BeginDrag(QPoint point)
+void CViewTemplateWnd::BeginDrag(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     if (!m_context.document)
         return;
     CObjectLayerList& layers = Layers();
     // A press changes the selection and starts a drag: the overlay, not the layers.
     const bool layersChanged = m_composeAll;
-    // The handle under the press decides, as a hover there would have.
-    m_handle = layers.HitTestHandle(point.x(), point.y());
-    if (m_handle == HandleNone || m_handle == HandleInside)
-        layers.SelectAt(point.x(), point.y());
-    m_handle = layers.HitTestHandle(point.x(), point.y());
-    UpdateCursor();
-
     m_drag = Drag{};
     m_drag.active = true;
+    m_drag.press = point;
     m_drag.last = point;
     m_drag.gesture = ++m_gestures;
-    if (m_handle == HandleInside)
-        m_drag.layer = layers.GetDragTarget();
-    else if (m_handle != HandleNone)
-        m_drag.layer = layers.GetSelected();
     layers.SetDragging(1);
-    if (m_drag.layer != nullptr)
+
+    if (modifiers & (Qt::ControlModifier | Qt::ShiftModifier))
     {
-        m_drag.start = m_drag.layer->display_rect;
-        m_composer.BeginDrag(*m_drag.layer);
+        // Ctrl or Shift: the layer there joins or leaves the selection; on empty canvas or the
+        // Wallpaper a band adds the layers it encloses.
+        CObjectLayer* const hit = TopmostAt(point);
+        if (hit != nullptr && hit->kind != KindWallpaper)
+        {
+            layers.ToggleSelected(hit);
+            m_drag.kind = DragKind::None;
+        }
+        else
+        {
+            m_drag.kind = DragKind::Band;
+            m_drag.bandBase = layers.SelectedLayers();
+        }
+        m_handle = HandleNone;
+        UpdateCursor();
+        InvalidateOverlay(layersChanged);
+        return;
     }
+    // The handle under the press decides, as a hover there would have; a group has none.
+    m_handle =
+        layers.SelectionCount() <= 1 ? layers.HitTestHandle(point.x(), point.y()) : HandleNone;
+    if (m_handle == HandleNone || m_handle == HandleInside)
+    {
+        if (modifiers & Qt::AltModifier)
+            layers.SelectBelowAt(point.x(), point.y());
+        else
+            layers.SelectAt(point.x(), point.y());
+        m_handle =
+            layers.SelectionCount() <= 1 ? layers.HitTestHandle(point.x(), point.y()) : HandleNone;
+    }
+    CObjectLayer* const target = layers.GetDragTarget();
+    if (m_handle != HandleNone && m_handle != HandleInside)
+    {
+        m_drag.kind = DragKind::Resize;
+        m_drag.layers = {layers.GetSelected()};
+    }
+    else if (target == nullptr || target->kind == KindWallpaper)
+    {
+        // A press on empty canvas or on the Wallpaper followed by a drag draws a band.
+        m_drag.kind = DragKind::Band;
+    }
+    else
+    {
+        m_drag.kind = DragKind::Move;
+        for (CObjectLayer* layer : layers.SelectedLayers())
+        {
+            if (layer->locked == 0 && layer->kind != KindWallpaper)
+                m_drag.layers.push_back(layer);
+        }
+        m_handle = HandleInside;
+    }
+    for (const CObjectLayer* layer : m_drag.layers)
+    {
+        m_drag.starts.push_back(layer->display_rect);
+        m_drag.startBox = m_drag.starts.size() == 1 ? layer->display_rect
+                                                    : Union(m_drag.startBox, layer->display_rect);
+    }
+    UpdateCursor();
+    if (!m_drag.layers.empty())
+        m_composer.BeginDrag({m_drag.layers.begin(), m_drag.layers.end()});
     InvalidateOverlay(layersChanged);
+}
+
+CObjectLayer* CViewTemplateWnd::TopmostAt(QPoint point) const
+{
+    const CObjectLayerList& layers = Layers();
+    for (int i = layers.GetCount() - 1; i >= 0; --i)
+    {
+        if (layers.GetAt(i)->display_rect.Contains(point.x(), point.y()))
+            return layers.GetAt(i);
+    }
+    return nullptr;
 }
 
 void CViewTemplateWnd::InvalidateOverlay(bool layersChanged)
@@ -277,40 +352,114 @@ void CViewTemplateWnd::InvalidateOverlay(bool layersChanged)
     CAccessiblePaintedWidget::AnnounceChanges(*this);
 }
 
-void CViewTemplateWnd::DragTo(QPoint point)
+void CViewTemplateWnd::DragTo(QPoint point, bool withoutSnapping)
 {
     if (point == m_drag.last || !m_context.document)
         return;
-    CObjectLayerList& layers = Layers();
-    CObjectLayer* const layer = m_drag.layer;
-    if (layer != nullptr)
-    {
-        const bool move = m_handle == HandleInside;
-        const std::optional<Rect> rect =
-            move
-                ? layers.MovedDragTargetRect(point.x(), point.y(), m_drag.last.x(), m_drag.last.y())
-                : layers.ResizedSelectedRect(m_handle, point.x(), point.y());
-        if (rect && *rect != layer->display_rect)
-        {
-            m_stepping = true;
-            PushDisplayRect(*layer, *rect, move, CommandId::DragLayer, m_drag.gesture);
-            m_stepping = false;
-            if (m_composer.IsDragging())
-                update(m_composer.DragStep());
-            else
-                InvalidateView();
-        }
-    }
     m_drag.last = point;
+    switch (m_drag.kind)
+    {
+    case DragKind::Move:
+    case DragKind::Resize:
+        StepLayers(point, withoutSnapping);
+        break;
+    case DragKind::Band:
+        StepBand(point);
+        break;
+    case DragKind::None:
+        break;
+    }
     UpdateCursor();
+}
+
+const SmartGuides& CViewTemplateWnd::Guides()
+{
+    // Made once per gesture, at its first step: every layer that does not move, and the canvas.
+    if (!m_drag.guides)
+    {
+        std::unordered_set<const CObjectLayer*> moving(m_drag.layers.begin(), m_drag.layers.end());
+        m_drag.guides.emplace(
+            Layers(), [&moving](const CObjectLayer* layer) { return moving.count(layer) != 0; },
+            Document().canvas_width, Document().canvas_height);
+    }
+    return *m_drag.guides;
+}
+
+void CViewTemplateWnd::StepLayers(QPoint point, bool withoutSnapping)
+{
+    if (m_drag.layers.empty())
+        return;
+    CObjectLayerList& layers = Layers();
+    const SmartGuides* guides = withoutSnapping ? nullptr : &Guides();
+    std::vector<Rect> rects;
+    std::vector<SnapLine> lines;
+    const bool move = m_drag.kind == DragKind::Move;
+    if (move)
+    {
+        // Every step from the start of the drag: the group's box moved by the mouse's way since
+        // the press, kept on the canvas, then snapped; each layer keeps its place in the group.
+        const Snapped box =
+            layers.MovedBox(m_drag.startBox, std::int64_t{point.x()} - m_drag.press.x(),
+                            std::int64_t{point.y()} - m_drag.press.y(), guides);
+        const std::int64_t dx = std::int64_t{box.rect.left} - m_drag.startBox.left;
+        const std::int64_t dy = std::int64_t{box.rect.top} - m_drag.startBox.top;
+        for (const Rect& start : m_drag.starts)
+            rects.push_back(start.Offset(dx, dy));
+        lines = box.lines;
+    }
+    else
+    {
+        const std::optional<Snapped> resized = layers.ResizedBox(
+            *m_drag.layers.front(), m_drag.starts.front(), m_handle, point.x(), point.y(), guides);
+        if (!resized)
+            return;
+        rects.push_back(resized->rect);
+        lines = resized->lines;
+    }
+    bool changed = false;
+    for (std::size_t i = 0; i < rects.size(); ++i)
+        changed = changed || rects[i] != m_drag.layers[i]->display_rect;
+    const bool marksChanged = lines != m_composer.Marks().snapLines;
+    if (!changed && !marksChanged)
+        return;
+    m_composer.SetMarks(CanvasMarks{std::move(lines), std::nullopt});
+    if (changed)
+    {
+        m_stepping = true;
+        PushDisplayRects(m_drag.layers, rects, move, CommandId::DragLayer, m_drag.gesture);
+        m_stepping = false;
+    }
+    if (m_composer.IsDragging())
+        update(m_composer.DragStep());
+    else
+        InvalidateView();
+}
+
+void CViewTemplateWnd::StepBand(QPoint point)
+{
+    const Rect band =
+        MakeRect(std::min(m_drag.press.x(), point.x()), std::min(m_drag.press.y(), point.y()),
+                 std::max(m_drag.press.x(), point.x()), std::max(m_drag.press.y(), point.y()));
+    // The layers wholly inside the band, added to those selected before with Ctrl or Shift.
+    std::vector<CObjectLayer*> selected = m_drag.bandBase;
+    for (CObjectLayer* layer : Layers().LayersInside(band))
+    {
+        if (std::find(selected.begin(), selected.end(), layer) == selected.end())
+            selected.push_back(layer);
+    }
+    m_composer.SetMarks(CanvasMarks{{}, band});
+    Layers().SetSelection(selected);
+    InvalidateOverlay(m_composeAll);
 }
 
 void CViewTemplateWnd::EndDrag()
 {
-    // The drag's steps kept the layers' picture up to date: the guides go with the overlay.
+    // The drag's steps kept the layers' picture up to date: the guides and marks go with the
+    // overlay.
     const bool layersChanged = m_composeAll;
     m_drag = Drag{};
     m_composer.EndDrag();
+    m_composer.SetMarks(CanvasMarks{});
     if (m_context.document)
     {
         Layers().SetDragTarget(nullptr);
@@ -321,11 +470,19 @@ void CViewTemplateWnd::EndDrag()
 
 void CViewTemplateWnd::RestoreDragStart()
 {
-    CObjectLayer* const layer = m_drag.layer;
-    if (layer != nullptr && layer->display_rect != m_drag.start)
+    if (m_drag.kind == DragKind::Band)
     {
-        PushDisplayRect(*layer, m_drag.start, m_handle == HandleInside, CommandId::DragLayer,
-                        m_drag.gesture);
+        // Escape clears the band: the selection is as before it.
+        Layers().SetSelection(m_drag.bandBase);
+    }
+    else if (!m_drag.layers.empty())
+    {
+        bool moved = false;
+        for (std::size_t i = 0; i < m_drag.layers.size(); ++i)
+            moved = moved || m_drag.layers[i]->display_rect != m_drag.starts[i];
+        if (moved)
+            PushDisplayRects(m_drag.layers, m_drag.starts, m_drag.kind == DragKind::Move,
+                             CommandId::DragLayer, m_drag.gesture);
     }
     EndDrag();
 }
@@ -350,26 +507,55 @@ void CViewTemplateWnd::Nudge(int key, bool grow)
 {
     if (!m_context.document)
         return;
-    CObjectLayer* const layer = Layers().GetSelected();
-    const std::optional<Rect> rect = Layers().NudgedRect(key, grow ? 1 : 0);
-    if (layer == nullptr || !rect)
+    CObjectLayerList& layers = Layers();
+    std::vector<CObjectLayer*> moving;
+    for (CObjectLayer* layer : layers.SelectedLayers())
+    {
+        if (layer->locked == 0 && layer->kind != KindWallpaper)
+            moving.push_back(layer);
+    }
+    if (moving.empty())
         return;
-    if (m_nudgeRun == 0 || m_nudgeLayer != layer)
+    std::vector<Rect> rects;
+    if (grow)
+    {
+        // Each layer grows on its own, up to the border.
+        for (const CObjectLayer* layer : moving)
+            rects.push_back(layers.NudgedRectOf(*layer, key, 1).value_or(layer->display_rect));
+    }
+    else
+    {
+        // The group moves as one box, kept on the canvas.
+        Rect box = moving.front()->display_rect;
+        for (const CObjectLayer* layer : moving)
+            box = Union(box, layer->display_rect);
+        const std::int64_t dx = key == VK_LEFT ? -1 : key == VK_RIGHT ? 1 : 0;
+        const std::int64_t dy = key == VK_UP ? -1 : key == VK_DOWN ? 1 : 0;
+        const Rect moved = layers.MovedBox(box, dx, dy, nullptr).rect;
+        for (const CObjectLayer* layer : moving)
+            rects.push_back(layer->display_rect.Offset(std::int64_t{moved.left} - box.left,
+                                                       std::int64_t{moved.top} - box.top));
+    }
+    if (m_nudgeRun == 0 || m_nudgeLayers != moving)
     {
         m_nudgeRun = ++m_gestures;
-        m_nudgeLayer = layer;
+        m_nudgeLayers = moving;
     }
-    PushDisplayRect(*layer, *rect, !grow, CommandId::NudgeLayer, m_nudgeRun);
+    PushDisplayRects(moving, rects, !grow, CommandId::NudgeLayer, m_nudgeRun);
 }
 
-void CViewTemplateWnd::PushDisplayRect(CObjectLayer& layer, const Rect& rect, bool move,
-                                       CommandId id, std::uint64_t gesture)
+void CViewTemplateWnd::PushDisplayRects(const std::vector<CObjectLayer*>& layers,
+                                        const std::vector<Rect>& rects, bool move, CommandId id,
+                                        std::uint64_t gesture)
 {
     const CanvasScale scale = Layers().Scale();
+    std::unordered_map<const CObjectLayer*, Rect> target;
+    for (std::size_t i = 0; i < layers.size(); ++i)
+        target[layers[i]] = rects[i];
     Document().Push(std::make_unique<LayerEditCommand>(
-        Document(), layer,
-        [rect, move, scale](CObjectLayer& target)
-        { target.SetDisplayRect(rect, scale, move ? 1 : 0, move ? 0 : 1); },
+        Document(), layers,
+        [target = std::move(target), move, scale](CObjectLayer& layer)
+        { layer.SetDisplayRect(target.at(&layer), scale, move ? 1 : 0, move ? 0 : 1); },
         id, gesture));
 }
 

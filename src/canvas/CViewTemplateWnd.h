@@ -4,6 +4,7 @@
 #include "commands/CommandIds.h"
 #include "editor/EditorWindows.h"
 #include "model/Rect.h"
+#include "model/SmartGuides.h"
 #include "render/CanvasComposer.h"
 
 #include <QWidget>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CEditorContext;
 class CObjectLayer;
@@ -43,6 +46,8 @@ public:
     // What lies under the mouse: a handle code of the selected layer (0-9).
     int HandleCode() const { return m_handle; }
     bool IsDragging() const { return m_drag.active; }
+    // What the gesture going on shows over the canvas (snap lines, the band).
+    const CanvasMarks& Marks() const { return m_composer.Marks(); }
 
     // The right-button menu, made afresh in the current language: Delete, Make Object Copy, a
     // separator and Property; each action carries its command id as data.
@@ -65,29 +70,51 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    enum class DragKind
+    {
+        None,
+        Move,
+        Resize,
+        Band,
+    };
+
     struct Drag
     {
         bool active = false;
+        DragKind kind = DragKind::None;
+        QPoint press;
         QPoint last;
-        // The layer this drag moves or resizes; none for a drag that moves nothing.
-        CObjectLayer* layer = nullptr;
-        Rect start;
+        // The layers this drag moves (the movable selected ones) or resizes, their rectangles and
+        // their box when it began.
+        std::vector<CObjectLayer*> layers;
+        std::vector<Rect> starts;
+        Rect startBox;
+        // What a band adds to (Ctrl or Shift), and what Escape gives back.
+        std::vector<CObjectLayer*> bandBase;
+        // Made at the first step.
+        std::optional<SmartGuides> guides;
         std::uint64_t gesture = 0;
     };
 
-    void BeginDrag(QPoint point);
-    void DragTo(QPoint point);
+    void BeginDrag(QPoint point, Qt::KeyboardModifiers modifiers);
+    // `withoutSnapping`: Alt is held.
+    void DragTo(QPoint point, bool withoutSnapping);
+    void StepLayers(QPoint point, bool withoutSnapping);
+    void StepBand(QPoint point);
+    const SmartGuides& Guides();
+    CObjectLayer* TopmostAt(QPoint point) const;
     void EndDrag();
     // Repaints with the overlay drawn anew; the layers too when `layersChanged`.
     void InvalidateOverlay(bool layersChanged);
-    // Escape: the dragged layer goes back to where the drag found it, and the step disappears.
+    // Escape: the dragged layers go back to where the drag found them, and the step disappears;
+    // a band is cleared.
     void RestoreDragStart();
     void Hover(QPoint point);
     void Nudge(int key, bool grow);
-    // One step giving the layer that display rectangle: a move keeps the template size exact, a
+    // One step giving each layer its display rectangle: a move keeps the template size exact, a
     // resize lays the layer's objects out again.
-    void PushDisplayRect(CObjectLayer& layer, const Rect& rect, bool move, CommandId id,
-                         std::uint64_t gesture);
+    void PushDisplayRects(const std::vector<CObjectLayer*>& layers, const std::vector<Rect>& rects,
+                          bool move, CommandId id, std::uint64_t gesture);
     void ShowContextMenu(QPoint point);
     void UpdateCursor();
     TemplateDocument& Document() const;
@@ -103,7 +130,7 @@ private:
     Drag m_drag;
     int m_handle = 0;
     std::uint64_t m_gestures = 0;
-    // The run of nudges going on (0: none) and its layer.
+    // The run of nudges going on (0: none) and its layers.
     std::uint64_t m_nudgeRun = 0;
-    const CObjectLayer* m_nudgeLayer = nullptr;
+    std::vector<CObjectLayer*> m_nudgeLayers;
 };

@@ -190,16 +190,45 @@ int DeleteSelectedObject(CEditorContext& context)
 {
     if (!context.document)
         return 0;
-    return DeleteObject(context, context.document->layers->GetSelected());
+    const std::vector<CObjectLayer*> selected = context.document->layers->SelectedLayers();
+    if (selected.size() <= 1)
+        return DeleteObject(context, context.document->layers->GetSelected());
+    // Several layers: one question, one step.
+    if (!context.GetPrompts().Confirm(FormatString(132, QString::number(selected.size()))))
+        return 0;
+    // The popup may have run for a while; delete only layers that are still there.
+    std::vector<CObjectLayer*> still;
+    for (CObjectLayer* layer : selected)
+    {
+        if (context.document && context.document->layers->IndexOf(layer) >= 0)
+            still.push_back(layer);
+    }
+    if (still.empty())
+        return 0;
+    context.document->Push(std::make_unique<RemoveLayerCommand>(*context.document, still));
+    return static_cast<int>(still.size());
 }
 
 void ToggleLock(CEditorContext& context, CObjectLayer& layer)
 {
-    const std::int32_t locked = layer.locked == 0 && layer.kind != KindWallpaper ? 1 : 0;
+    ToggleLock(context, std::vector<CObjectLayer*>{&layer}, layer);
+}
+
+void ToggleLock(CEditorContext& context, const std::vector<CObjectLayer*>& layers,
+                const CObjectLayer& leading)
+{
+    // As the leading layer goes: all locked, or all unlocked; a Wallpaper is never locked.
+    const std::int32_t locked = leading.locked == 0 && leading.kind != KindWallpaper ? 1 : 0;
+    std::vector<CObjectLayer*> changing;
+    for (CObjectLayer* layer : layers)
+    {
+        if (layer->locked != locked && (locked == 0 || layer->kind != KindWallpaper))
+            changing.push_back(layer);
+    }
     // An unchanged flag pushes nothing: even an empty step would drop the redo history.
-    if (locked != layer.locked)
+    if (!changing.empty())
         context.document->Push(std::make_unique<LayerFlagCommand>(
-            *context.document, layer, LayerFlagCommand::Flag::Locked, locked));
+            *context.document, changing, LayerFlagCommand::Flag::Locked, locked));
 }
 
 void EditObjectProperties(CEditorContext& context)

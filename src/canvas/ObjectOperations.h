@@ -3,6 +3,7 @@
 #include "model/Rect.h"
 
 #include <cstdint>
+#include <vector>
 
 class CEditorContext;
 class TemplateDocument;
@@ -23,7 +24,8 @@ void AddLayerOfKind(CEditorContext& context, std::int32_t kind);
 // Adds a copy of the selected layer, 100 template pixels down and right, and selects it.
 void MakeObjectCopy(CEditorContext& context);
 
-// Asks, then deletes the selected layer; 1 when it was deleted.
+// Asks, then deletes the selected layer, or all the selected layers in one step (one question);
+// how many were deleted.
 int DeleteSelectedObject(CEditorContext& context);
 
 // Asks, then deletes that layer if it is still in the list when the answer comes; 1 when it was
@@ -33,6 +35,9 @@ int DeleteObject(CEditorContext& context, CObjectLayer* layer);
 // Locks an unlocked layer and unlocks a locked one, as one step; a Wallpaper is never locked, so
 // pressing its lock changes nothing.
 void ToggleLock(CEditorContext& context, CObjectLayer& layer);
+// The same for several layers, which follow `leading`: locked when it is unlocked, else unlocked.
+void ToggleLock(CEditorContext& context, const std::vector<CObjectLayer*>& layers,
+                const CObjectLayer& leading);
 
 // The property popup of the selected layer (not for a locked layer or a Wallpaper); OK is one step.
 void EditObjectProperties(CEditorContext& context);

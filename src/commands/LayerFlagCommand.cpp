@@ -3,30 +3,44 @@
 #include "document/TemplateDocument.h"
 #include "model/CObjectLayer.h"
 
+#include <algorithm>
+
 LayerFlagCommand::LayerFlagCommand(TemplateDocument& document, CObjectLayer& layer, Flag flag,
                                    std::int32_t value)
-    : TemplateCommand(document), m_layer(layer), m_flag(flag), m_before(Field()), m_after(value)
+    : LayerFlagCommand(document, std::vector<CObjectLayer*>{&layer}, flag, value)
 {
 }
 
-std::int32_t& LayerFlagCommand::Field() const
+LayerFlagCommand::LayerFlagCommand(TemplateDocument& document, std::vector<CObjectLayer*> layers,
+                                   Flag flag, std::int32_t value)
+    : TemplateCommand(document), m_layers(std::move(layers)), m_flag(flag), m_after(value)
 {
-    return m_flag == Flag::Visible ? m_layer.visible : m_layer.locked;
+    for (CObjectLayer* layer : m_layers)
+        m_before.push_back(Field(*layer));
+}
+
+std::int32_t& LayerFlagCommand::Field(CObjectLayer& layer) const
+{
+    return m_flag == Flag::Visible ? layer.visible : layer.locked;
 }
 
 void LayerFlagCommand::redo()
 {
-    if (m_before == m_after)
+    if (std::all_of(m_before.begin(), m_before.end(),
+                    [this](std::int32_t before) { return before == m_after; }))
     {
         setObsolete(true);
         return;
     }
-    Document().EditLayer(m_layer, [this](CObjectLayer&) { Field() = m_after; });
+    for (CObjectLayer* layer : m_layers)
+        Document().EditLayer(*layer, [this](CObjectLayer& edited) { Field(edited) = m_after; });
     ShowSelectionAfter();
 }
 
 void LayerFlagCommand::undo()
 {
-    Document().EditLayer(m_layer, [this](CObjectLayer&) { Field() = m_before; });
+    for (std::size_t i = 0; i < m_layers.size(); ++i)
+        Document().EditLayer(*m_layers[i],
+                             [this, i](CObjectLayer& edited) { Field(edited) = m_before[i]; });
     ShowSelectionBefore();
 }

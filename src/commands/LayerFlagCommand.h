@@ -3,8 +3,10 @@
 #include "TemplateCommand.h"
 
 #include <cstdint>
+#include <vector>
 
-// Shows or hides a layer, or locks or unlocks it (the layer pane's eye and lock).
+// Shows or hides layers, or locks or unlocks them (the layer pane's eye and lock, of one row or of
+// the selection).
 class LayerFlagCommand final : public TemplateCommand
 {
 public:
@@ -16,15 +18,17 @@ public:
 
     LayerFlagCommand(TemplateDocument& document, CObjectLayer& layer, Flag flag,
                      std::int32_t value);
+    LayerFlagCommand(TemplateDocument& document, std::vector<CObjectLayer*> layers, Flag flag,
+                     std::int32_t value);
 
     void redo() override;
     void undo() override;
 
 private:
-    std::int32_t& Field() const;
+    std::int32_t& Field(CObjectLayer& layer) const;
 
-    CObjectLayer& m_layer;
+    std::vector<CObjectLayer*> m_layers;
     Flag m_flag;
-    std::int32_t m_before;
+    std::vector<std::int32_t> m_before;
     std::int32_t m_after;
 };

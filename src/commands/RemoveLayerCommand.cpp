@@ -3,9 +3,19 @@
 #include "document/TemplateDocument.h"
 #include "model/CObjectLayerList.h"
 
+#include <algorithm>
+
 RemoveLayerCommand::RemoveLayerCommand(TemplateDocument& document, CObjectLayer& layer)
-    : TemplateCommand(document), m_layer(&layer)
+    : RemoveLayerCommand(document, std::vector<CObjectLayer*>{&layer})
 {
+}
+
+RemoveLayerCommand::RemoveLayerCommand(TemplateDocument& document,
+                                       std::vector<CObjectLayer*> layers)
+    : TemplateCommand(document)
+{
+    for (CObjectLayer* layer : layers)
+        m_removed.push_back(Removed{layer, -1, nullptr});
 }
 
 RemoveLayerCommand::~RemoveLayerCommand() = default;
@@ -15,17 +25,25 @@ void RemoveLayerCommand::redo()
     CObjectLayerList& layers = Layers();
     const bool first = !m_numbering;
     if (first)
-        m_numbering = LayerNumbering::Of(layers);
-    m_position = layers.IndexOf(m_layer);
-    if (m_position < 0)
     {
-        setObsolete(true); // nothing to delete
-        return;
+        m_numbering = LayerNumbering::Of(layers);
+        for (Removed& removed : m_removed)
+            removed.position = layers.IndexOf(removed.layer);
+        // Layers not in the list are nothing to delete.
+        std::erase_if(m_removed, [](const Removed& removed) { return removed.position < 0; });
+        std::sort(m_removed.begin(), m_removed.end(),
+                  [](const Removed& a, const Removed& b) { return a.position < b.position; });
+        if (m_removed.empty())
+        {
+            setObsolete(true);
+            return;
+        }
     }
     Document().ChangeStructure(
         [this, &layers]
         {
-            m_owned = layers.Detach(m_layer);
+            for (auto it = m_removed.rbegin(); it != m_removed.rend(); ++it)
+                it->owned = layers.Detach(it->layer);
             layers.Renumber();
         });
     if (first)
@@ -36,12 +54,14 @@ void RemoveLayerCommand::redo()
 
 void RemoveLayerCommand::undo()
 {
-    if (!m_owned)
+    if (m_removed.empty() || !m_removed.front().owned)
         return;
     Document().ChangeStructure(
         [this]
         {
-            Layers().InsertAt(m_position, std::move(m_owned));
+            // Bottom first: each goes back where it stood among the layers below it.
+            for (Removed& removed : m_removed)
+                Layers().InsertAt(removed.position, std::move(removed.owned));
             m_numbering->Restore();
         });
     ShowSelectionBefore();

@@ -5,21 +5,29 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
-// Deletes one layer and renumbers the rest. The command owns the layer while it is out of the
-// list; undo puts the very same layer back at its place with every layer's numbers as they were.
+// Deletes one or several layers and renumbers the rest. The command owns the layers while they are
+// out of the list; undo puts the very same layers back at their places with every layer's numbers
+// as they were.
 class RemoveLayerCommand final : public TemplateCommand
 {
 public:
     RemoveLayerCommand(TemplateDocument& document, CObjectLayer& layer);
+    RemoveLayerCommand(TemplateDocument& document, std::vector<CObjectLayer*> layers);
     ~RemoveLayerCommand() override;
 
     void redo() override;
     void undo() override;
 
 private:
-    CObjectLayer* m_layer;
-    std::unique_ptr<CObjectLayer> m_owned;
-    int m_position = -1;
+    struct Removed
+    {
+        CObjectLayer* layer;
+        int position = -1;
+        std::unique_ptr<CObjectLayer> owned;
+    };
+    // Bottom first, each with its list position before the removal.
+    std::vector<Removed> m_removed;
     std::optional<LayerNumbering> m_numbering;
 };

@@ -4,9 +4,16 @@
 #include "model/CObjectLayerList.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 SequenceCommand::SequenceCommand(TemplateDocument& document, CObjectLayer& layer, int slot)
-    : TemplateCommand(document), m_layer(&layer), m_slot(slot)
+    : SequenceCommand(document, std::vector<CObjectLayer*>{&layer}, slot)
+{
+}
+
+SequenceCommand::SequenceCommand(TemplateDocument& document, std::vector<CObjectLayer*> layers,
+                                 int slot)
+    : TemplateCommand(document), m_layers(std::move(layers)), m_slot(slot)
 {
 }
 
@@ -35,20 +42,36 @@ void SequenceCommand::redo()
     }
     std::vector<std::size_t> sequence = layers.SequenceOrder();
 
-    const auto moving =
-        static_cast<std::size_t>(std::find(listed.begin(), listed.end(), m_layer) - listed.begin());
-    const auto from = std::find(sequence.begin(), sequence.end(), moving);
+    // The moving layers leave the sequence and go back in together at the slot, which counts
+    // the positions before the move.
+    const std::unordered_set<const CObjectLayer*> moving(m_layers.begin(), m_layers.end());
     const std::size_t slot = static_cast<std::size_t>(std::clamp(m_slot, 0, layers.GetCount()));
-    const auto index = static_cast<std::size_t>(from - sequence.begin());
-    // The slot just before or just after the layer is where it already stands.
-    if (moving == count || slot == index || slot == index + 1)
+    std::vector<std::size_t> kept;
+    std::vector<std::size_t> carried;
+    std::size_t insertAt = 0;
+    for (std::size_t position = 0; position < sequence.size(); ++position)
+    {
+        const std::size_t at = sequence[position];
+        if (moving.count(layers.GetAt(static_cast<int>(at))) != 0)
+        {
+            carried.push_back(at);
+        }
+        else
+        {
+            kept.push_back(at);
+            if (position < slot)
+                insertAt = kept.size();
+        }
+    }
+    std::vector<std::size_t> moved = kept;
+    moved.insert(moved.begin() + static_cast<std::ptrdiff_t>(insertAt), carried.begin(),
+                 carried.end());
+    if (carried.empty() || moved == sequence)
     {
         setObsolete(true);
         return;
     }
-    sequence.erase(from);
-    sequence.insert(sequence.begin() + static_cast<std::ptrdiff_t>(slot > index ? slot - 1 : slot),
-                    moving);
+    sequence = std::move(moved);
 
     // As normalising does: item_ids run along the sequence and z-orders along the list.
     std::vector<std::int32_t> newIds(count);

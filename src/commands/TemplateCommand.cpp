@@ -1,10 +1,9 @@
 #include "TemplateCommand.h"
 
 #include "document/TemplateDocument.h"
-#include "model/CObjectLayerList.h"
 
 TemplateCommand::TemplateCommand(TemplateDocument& document)
-    : m_document(document), m_selectionBefore(document.layers->GetSelected()),
+    : m_document(document), m_selectionBefore(document.layers->Selection()),
       m_selectionAfter(m_selectionBefore)
 {
 }
@@ -16,7 +15,7 @@ CObjectLayerList& TemplateCommand::Layers() const
 
 void TemplateCommand::NoteSelectionAfter()
 {
-    m_selectionAfter = Layers().GetSelected();
+    m_selectionAfter = Layers().Selection();
 }
 
 void TemplateCommand::TakeSelectionAfterOf(const TemplateCommand& later)
@@ -26,17 +25,11 @@ void TemplateCommand::TakeSelectionAfterOf(const TemplateCommand& later)
 
 void TemplateCommand::ShowSelectionBefore() const
 {
-    Show(m_selectionBefore);
+    // A layer that is not in the list now (it left with a later step) is never selected.
+    Layers().RestoreSelection(m_selectionBefore);
 }
 
 void TemplateCommand::ShowSelectionAfter() const
 {
-    Show(m_selectionAfter);
-}
-
-void TemplateCommand::Show(CObjectLayer* layer) const
-{
-    // A layer that is not in the list now (it left with a later step) is never selected.
-    CObjectLayerList& layers = Layers();
-    layers.Select(layer != nullptr && layers.IndexOf(layer) >= 0 ? layer : nullptr);
+    Layers().RestoreSelection(m_selectionAfter);
 }

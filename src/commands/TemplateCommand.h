@@ -1,13 +1,15 @@
 #pragma once
 
+#include "model/CObjectLayerList.h"
+
 #include <QUndoCommand>
 
-class TemplateDocument;
 class CObjectLayer;
-class CObjectLayerList;
+class TemplateDocument;
 
-// The base of every template edit: it remembers the selection before the edit and after it, and
-// puts each back on undo and redo, so that a step restores what the user saw.
+// The base of every template edit: it remembers the selection (every selected layer and the
+// current one) before the edit and after it, and puts each back on undo and redo, so that a step
+// restores what the user saw.
 class TemplateCommand : public QUndoCommand
 {
 public:
@@ -27,9 +29,7 @@ protected:
     void ShowSelectionAfter() const;
 
 private:
-    void Show(CObjectLayer* layer) const;
-
     TemplateDocument& m_document;
-    CObjectLayer* m_selectionBefore = nullptr;
-    CObjectLayer* m_selectionAfter = nullptr;
+    LayerSelection m_selectionBefore;
+    LayerSelection m_selectionAfter;
 };

@@ -4,6 +4,7 @@
 #include "ObjectKind.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 IMPLEMENT_DYNCREATE(CObjectLayerList, CObject)
 
@@ -57,17 +58,24 @@ void CObjectLayerList::Changed() const
         m_listener->LayersChanged();
 }
 
+void CObjectLayerList::SelectionChanged() const
+{
+    if (m_listener != nullptr)
+        m_listener->SelectionChanged();
+}
+
 void CObjectLayerList::RemoveAll()
 {
     AboutToChange();
-    const bool selected = m_selected != nullptr;
+    const bool selected = m_selected != nullptr || !m_selection.empty();
     m_layers.clear();
     m_dragTarget = nullptr;
     m_selected = nullptr;
+    m_selection.clear();
     m_dragging = 0;
     Changed();
-    if (selected && m_listener != nullptr)
-        m_listener->SelectionChanged();
+    if (selected)
+        SelectionChanged();
 }
 
 void CObjectLayerList::Swap(CObjectLayerList& other)
@@ -76,6 +84,7 @@ void CObjectLayerList::Swap(CObjectLayerList& other)
     other.AboutToChange();
     std::swap(m_dragTarget, other.m_dragTarget);
     std::swap(m_selected, other.m_selected);
+    std::swap(m_selection, other.m_selection);
     std::swap(m_dragging, other.m_dragging);
     std::swap(m_scale, other.m_scale);
     m_layers.swap(other.m_layers);
@@ -176,6 +185,8 @@ std::unique_ptr<CObjectLayer> CObjectLayerList::Detach(const CObjectLayer* layer
     AboutToChange();
     if (m_selected == layer)
         SetSelected(nullptr);
+    else if (m_selection.erase(layer) != 0)
+        SelectionChanged();
     std::unique_ptr<CObjectLayer> taken = std::move(m_layers[static_cast<std::size_t>(position)]);
     m_layers.erase(m_layers.begin() + position);
     Changed();
@@ -194,11 +205,118 @@ CObjectLayer* CObjectLayerList::InsertAt(int position, std::unique_ptr<CObjectLa
 
 void CObjectLayerList::SetSelected(CObjectLayer* layer)
 {
-    if (m_selected == layer)
+    const bool alone = layer != nullptr ? m_selection.size() == 1 && m_selection.count(layer) != 0
+                                        : m_selection.empty();
+    if (m_selected == layer && alone)
         return;
     m_selected = layer;
-    if (m_listener != nullptr)
-        m_listener->SelectionChanged();
+    m_selection.clear();
+    if (layer != nullptr)
+        m_selection.insert(layer);
+    SelectionChanged();
+}
+
+std::vector<CObjectLayer*> CObjectLayerList::SelectedLayers() const
+{
+    std::vector<CObjectLayer*> selected;
+    if (m_selection.empty())
+        return selected;
+    selected.reserve(m_selection.size());
+    for (const auto& layer : m_layers)
+    {
+        if (m_selection.count(layer.get()) != 0)
+            selected.push_back(layer.get());
+    }
+    return selected;
+}
+
+LayerSelection CObjectLayerList::Selection() const
+{
+    return LayerSelection{m_selected, SelectedLayers()};
+}
+
+void CObjectLayerList::RestoreSelection(const LayerSelection& selection)
+{
+    std::unordered_set<const CObjectLayer*> present;
+    present.reserve(m_layers.size());
+    for (const auto& layer : m_layers)
+        present.insert(layer.get());
+    std::vector<CObjectLayer*> kept;
+    for (CObjectLayer* layer : selection.layers)
+    {
+        if (present.count(layer) != 0)
+            kept.push_back(layer);
+    }
+    CObjectLayer* const current =
+        present.count(selection.current) != 0 ? selection.current : nullptr;
+    if (current != nullptr && std::find(kept.begin(), kept.end(), current) == kept.end())
+        kept.push_back(current);
+    SetSelection(kept, current != nullptr ? current : (kept.empty() ? nullptr : kept.back()));
+}
+
+void CObjectLayerList::SetSelection(const std::vector<CObjectLayer*>& layers, CObjectLayer* current)
+{
+    std::unordered_set<const CObjectLayer*> selection(layers.begin(), layers.end());
+    selection.erase(nullptr);
+    if (current == nullptr && !layers.empty())
+        current = layers.back();
+    if (current != nullptr)
+        selection.insert(current);
+    if (current == m_selected && selection == m_selection)
+        return;
+    m_selected = current;
+    m_selection = std::move(selection);
+    SelectionChanged();
+}
+
+void CObjectLayerList::ToggleSelected(CObjectLayer* layer)
+{
+    if (layer == nullptr || IndexOf(layer) < 0)
+        return;
+    if (m_selection.erase(layer) == 0)
+    {
+        m_selection.insert(layer);
+        m_selected = layer;
+    }
+    else if (m_selected == layer)
+    {
+        // The topmost layer still selected becomes the current one.
+        m_selected = nullptr;
+        for (auto it = m_layers.rbegin(); it != m_layers.rend(); ++it)
+        {
+            if (m_selection.count(it->get()) != 0)
+            {
+                m_selected = it->get();
+                break;
+            }
+        }
+    }
+    SelectionChanged();
+}
+
+void CObjectLayerList::SelectAll()
+{
+    std::vector<CObjectLayer*> all;
+    all.reserve(m_layers.size());
+    for (const auto& layer : m_layers)
+    {
+        if (layer->kind != KindWallpaper)
+            all.push_back(layer.get());
+    }
+    SetSelection(all);
+}
+
+std::vector<CObjectLayer*> CObjectLayerList::LayersInside(const Rect& box) const
+{
+    std::vector<CObjectLayer*> inside;
+    for (const auto& layer : m_layers)
+    {
+        const Rect& r = layer->display_rect;
+        if (layer->kind != KindWallpaper && r.left >= box.left && r.top >= box.top &&
+            r.right <= box.right && r.bottom <= box.bottom)
+            inside.push_back(layer.get());
+    }
+    return inside;
 }
 
 void CObjectLayerList::Select(CObjectLayer* layer)
@@ -242,6 +360,21 @@ int CObjectLayerList::MoveLayer(int from, int to)
     m_layers.insert(m_layers.begin() + insertAt, std::move(moving));
     Changed();
     return 1;
+}
+
+void CObjectLayerList::Reorder(const std::vector<CObjectLayer*>& order)
+{
+    if (order.size() != m_layers.size())
+        return;
+    AboutToChange();
+    std::unordered_map<const CObjectLayer*, std::size_t> position;
+    position.reserve(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        position[order[i]] = i;
+    std::sort(m_layers.begin(), m_layers.end(),
+              [&position](const auto& a, const auto& b)
+              { return position[a.get()] < position[b.get()]; });
+    Changed();
 }
 
 std::vector<std::size_t> CObjectLayerList::SequenceOrder() const

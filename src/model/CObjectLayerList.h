@@ -2,9 +2,11 @@
 
 #include "CObject.h"
 #include "CObjectLayer.h"
+#include "SmartGuides.h"
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 // Handle codes of the selected layer's box, as the canvas's hit test reports them.
@@ -69,10 +71,21 @@ protected:
     ~LayerListListener() = default;
 };
 
-// The template's layers in drawing order, bottom first, with the selection, the drag target and
-// the dragging flag of the canvas, and the scale in force between the template's pixels and the
-// canvas's. The list owns its layers; the selection and the drag target always point at layers of
-// the list or are none.
+// The layers selected together and the current one among them (the last one clicked, which the
+// property popup, Tab and the layer pane's current row use).
+struct LayerSelection
+{
+    CObjectLayer* current = nullptr;
+    // In list order.
+    std::vector<CObjectLayer*> layers;
+
+    bool operator==(const LayerSelection& other) const = default;
+};
+
+// The template's layers in drawing order, bottom first, with the selection (several layers, one of
+// them the current one), the drag target and the dragging flag of the canvas, and the scale in
+// force between the template's pixels and the canvas's. The list owns its layers; the selection
+// and the drag target always point at layers of the list or are none.
 class CObjectLayerList : public CObject
 {
     DECLARE_DYNCREATE(CObjectLayerList)
@@ -100,7 +113,23 @@ public:
     auto begin() const { return m_layers.begin(); }
     auto end() const { return m_layers.end(); }
 
+    // The current layer: the one selected last.
     CObjectLayer* GetSelected() const { return m_selected; }
+    bool IsSelected(const CObjectLayer* layer) const { return m_selection.count(layer) != 0; }
+    int SelectionCount() const { return static_cast<int>(m_selection.size()); }
+    // The selected layers in list order.
+    std::vector<CObjectLayer*> SelectedLayers() const;
+    // The selection as it stands, and put back (layers no longer in the list are left out).
+    LayerSelection Selection() const;
+    void RestoreSelection(const LayerSelection& selection);
+    // Selects exactly `layers` (of this list), `current` the current one (none: the last of them).
+    void SetSelection(const std::vector<CObjectLayer*>& layers, CObjectLayer* current = nullptr);
+    // Ctrl+click: a selected layer leaves the selection, another joins it and becomes current.
+    void ToggleSelected(CObjectLayer* layer);
+    // Ctrl+A: every layer but the Wallpapers.
+    void SelectAll();
+    // The layers inside `box` (display rectangles, wholly), Wallpapers left out.
+    std::vector<CObjectLayer*> LayersInside(const Rect& box) const;
     CObjectLayer* GetDragTarget() const { return m_dragTarget; }
     void SetDragTarget(CObjectLayer* layer) { m_dragTarget = layer; }
     int IsDragging() const { return m_dragging; }
@@ -126,11 +155,14 @@ public:
     // Puts a layer back at a list position (clamped to the list); nothing is renumbered.
     CObjectLayer* InsertAt(int position, std::unique_ptr<CObjectLayer> layer);
 
+    // Selects that one layer alone (none: nothing).
     void Select(CObjectLayer* layer);
     void SelectIndex(int position);
     void SelectNext(int backwards);
     // Moves the layer at `from` into the gap before the layer now at `to` (count: the end).
     int MoveLayer(int from, int to);
+    // Puts the layers in `order`, which holds every layer of the list exactly once.
+    void Reorder(const std::vector<CObjectLayer*>& order);
     // Layers in item_id order (equal ids in list order); item_ids and z-orders become gap-free.
     std::vector<CObjectLayer*> SortByItemId();
     void Renumber();
@@ -144,7 +176,12 @@ public:
     int HasFullScreenVideo() const;
 
     // Canvas geometry, in display rectangles.
+    // A press at a point: the topmost layer there becomes the selection and the drag target, but a
+    // press inside a selected layer (not a Wallpaper) keeps the whole selection to drag it.
     void SelectAt(int x, int y);
+    // Alt+click: the layer below the current one at that point (cycling round), so that a covered
+    // layer can be reached.
+    void SelectBelowAt(int x, int y);
     int HitTestHandle(int x, int y) const;
     void MoveDragTarget(int x, int y, int lastX, int lastY);
     void ResizeSelected(int handle, int x, int y);
@@ -157,13 +194,25 @@ public:
     std::optional<Rect> MovedDragTargetRect(int x, int y, int lastX, int lastY) const;
     std::optional<Rect> ResizedSelectedRect(int handle, int x, int y) const;
     std::optional<Rect> NudgedRect(int key, int grow) const;
+    // The same for any layer of the list.
+    std::optional<Rect> NudgedRectOf(const CObjectLayer& layer, int key, int grow) const;
+
+    // The gesture's arithmetic, from its start: a box moved by (dx, dy), kept on the canvas and
+    // snapped by `guides` (none: not snapped), a snap that would leave the canvas not holding;
+    // and a layer's box resized from `start` by a handle to (x, y) under the resize rules, its
+    // moving edges snapped. None when the layer cannot be resized.
+    Snapped MovedBox(const Rect& start, std::int64_t dx, std::int64_t dy,
+                     const SmartGuides* guides) const;
+    std::optional<Snapped> ResizedBox(const CObjectLayer& layer, const Rect& start, int handle,
+                                      int x, int y, const SmartGuides* guides) const;
+    // The smart guides of every layer but `moving`, and of the canvas.
+    SmartGuides GuidesFor(const CObjectLayer* moving) const;
+    bool InsideCanvas(const Rect& box) const;
 
 private:
-    Rect SnapRect(const Rect& rect, const CObjectLayer* moving) const;
-    void SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
-                   std::int64_t& b) const;
-    // The selection becomes `layer`; the listener hears of it when it is another one.
+    // The selection becomes `layer` alone; the listener hears of it when it changes.
     void SetSelected(CObjectLayer* layer);
+    void SelectionChanged() const;
     void AboutToChange() const;
     void Changed() const;
 
@@ -171,6 +220,7 @@ private:
     CanvasScale m_scale;
     CObjectLayer* m_dragTarget = nullptr;
     CObjectLayer* m_selected = nullptr;
+    std::unordered_set<const CObjectLayer*> m_selection;
     int m_dragging = 0;
     std::vector<std::unique_ptr<CObjectLayer>> m_layers;
 };

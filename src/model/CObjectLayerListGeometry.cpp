@@ -2,6 +2,7 @@
 // rectangles and in 64-bit arithmetic, so coordinates from any file stay well defined.
 #include "CObjectLayerList.h"
 #include "ObjectKind.h"
+#include "SmartGuides.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -10,17 +11,11 @@
 namespace
 {
 constexpr std::int64_t kHandleHalfSize = 10;
-constexpr std::int64_t kSnapDistance = 5;
 constexpr std::int64_t kMinimumSize = 10;
 
 bool IsMovable(const CObjectLayer* layer)
 {
     return layer != nullptr && layer->locked == 0 && layer->kind != KindWallpaper;
-}
-
-bool IsNear(std::int64_t distance)
-{
-    return std::llabs(distance) <= kSnapDistance;
 }
 
 // round(v) of the aspect-locked resize: the product or quotient is a 32-bit float, as the ratio
@@ -35,50 +30,30 @@ std::int64_t RoundedOver(std::int64_t value, float factor)
     return RoundHalfUp(static_cast<double>(static_cast<float>(value) / factor));
 }
 
-// How far the first other layer in list order, whose low or high edge on the axis lies within the
-// snap distance of one of `edges`, pulls them; 0 when none does. Moves and resizes snap alike: a
-// move offers both edges of the box, a resize the edge it drags.
-template <typename Low, typename High>
-std::int64_t SnapOffset(const CObjectLayerList& list, const CObjectLayer* moving,
-                        std::initializer_list<std::int64_t> edges, Low low, High high)
-{
-    for (const auto& other : list)
-    {
-        if (other.get() == moving)
-            continue;
-        const Rect& o = other->display_rect;
-        for (const std::int64_t edge : edges)
-        {
-            for (const std::int64_t distance : {low(o) - edge, high(o) - edge})
-            {
-                if (IsNear(distance))
-                    return distance;
-            }
-        }
-    }
-    return 0;
-}
-
-std::int64_t LeftOf(const Rect& o)
-{
-    return o.left;
-}
-std::int64_t RightOf(const Rect& o)
-{
-    return o.right;
-}
-std::int64_t TopOf(const Rect& o)
-{
-    return o.top;
-}
-std::int64_t BottomOf(const Rect& o)
-{
-    return o.bottom;
-}
 } // namespace
 
 void CObjectLayerList::SelectAt(int x, int y)
 {
+    // A press inside a selected layer keeps the whole selection: the group is about to be
+    // dragged. Among them, the current one first, then the topmost.
+    if (m_selection.size() > 1)
+    {
+        CObjectLayer* held = nullptr;
+        if (m_selected != nullptr && m_selected->kind != KindWallpaper &&
+            m_selected->display_rect.Contains(x, y))
+            held = m_selected;
+        for (auto it = m_layers.rbegin(); held == nullptr && it != m_layers.rend(); ++it)
+        {
+            if (m_selection.count(it->get()) != 0 && (*it)->kind != KindWallpaper &&
+                (*it)->display_rect.Contains(x, y))
+                held = it->get();
+        }
+        if (held != nullptr)
+        {
+            m_dragTarget = held;
+            return;
+        }
+    }
     CObjectLayer* const selected = m_selected;
     const bool inside = selected != nullptr && selected->display_rect.Contains(x, y);
     CObjectLayer* hit = nullptr;
@@ -104,6 +79,28 @@ void CObjectLayerList::SelectAt(int x, int y)
     }
     m_dragTarget = hit;
     Select(hit);
+}
+
+void CObjectLayerList::SelectBelowAt(int x, int y)
+{
+    // The layers at the point, topmost first; the one after the current one, round again.
+    std::vector<CObjectLayer*> here;
+    for (auto it = m_layers.rbegin(); it != m_layers.rend(); ++it)
+    {
+        if ((*it)->display_rect.Contains(x, y))
+            here.push_back(it->get());
+    }
+    if (here.empty())
+    {
+        m_dragTarget = nullptr;
+        SetSelected(nullptr);
+        return;
+    }
+    const auto current = std::find(here.begin(), here.end(), m_selected);
+    CObjectLayer* const next =
+        current == here.end() || current + 1 == here.end() ? here.front() : *(current + 1);
+    m_dragTarget = next;
+    Select(next);
 }
 
 int HitTestHandleOf(const Rect& box, std::int64_t x, std::int64_t y)
@@ -143,14 +140,31 @@ int CObjectLayerList::HitTestHandle(int x, int y) const
     return HitTestHandleOf(m_selected->display_rect, x, y);
 }
 
-Rect CObjectLayerList::SnapRect(const Rect& rect, const CObjectLayer* moving) const
+SmartGuides CObjectLayerList::GuidesFor(const CObjectLayer* moving) const
 {
-    // One pass per axis: the first other layer in list order that comes within reach decides.
-    const std::int64_t dx = SnapOffset(*this, moving, {rect.left, rect.right}, LeftOf, RightOf);
-    const Rect horizontal = rect.Offset(dx, 0);
-    const std::int64_t dy =
-        SnapOffset(*this, moving, {horizontal.top, horizontal.bottom}, TopOf, BottomOf);
-    return horizontal.Offset(0, dy);
+    return SmartGuides(
+        *this, [moving](const CObjectLayer* layer) { return layer == moving; },
+        m_scale.canvas_width, m_scale.canvas_height);
+}
+
+Snapped CObjectLayerList::MovedBox(const Rect& start, std::int64_t dx, std::int64_t dy,
+                                   const SmartGuides* guides) const
+{
+    // From the start of the gesture: moved, kept on the canvas, then snapped; a snap that would
+    // take it off the canvas does not hold.
+    const Rect moved = MovedWithin(start, dx, dy, m_scale.canvas_width, m_scale.canvas_height);
+    if (guides == nullptr)
+        return Snapped{moved, {}};
+    Snapped snapped = guides->SnapMove(moved);
+    if (!InsideCanvas(snapped.rect))
+        return Snapped{moved, {}};
+    return snapped;
+}
+
+bool CObjectLayerList::InsideCanvas(const Rect& box) const
+{
+    return box.left >= 0 && box.top >= 0 && box.right <= m_scale.canvas_width &&
+           box.bottom <= m_scale.canvas_height;
 }
 
 std::optional<Rect> CObjectLayerList::MovedDragTargetRect(int x, int y, int lastX, int lastY) const
@@ -158,11 +172,9 @@ std::optional<Rect> CObjectLayerList::MovedDragTargetRect(int x, int y, int last
     const CObjectLayer* const target = m_dragTarget;
     if (!IsMovable(target))
         return std::nullopt;
-    // Keep the box on the canvas without changing its size.
-    return SnapRect(MovedWithin(target->display_rect, std::int64_t{x} - lastX,
-                                std::int64_t{y} - lastY, m_scale.canvas_width,
-                                m_scale.canvas_height),
-                    target);
+    const SmartGuides guides = GuidesFor(target);
+    return MovedBox(target->display_rect, std::int64_t{x} - lastX, std::int64_t{y} - lastY, &guides)
+        .rect;
 }
 
 void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
@@ -173,24 +185,26 @@ void CObjectLayerList::MoveDragTarget(int x, int y, int lastX, int lastY)
     m_dragTarget->SetDisplayRect(*moved, m_scale, 1, 0);
 }
 
-void CObjectLayerList::SnapEdges(int handle, std::int64_t& l, std::int64_t& t, std::int64_t& r,
-                                 std::int64_t& b) const
-{
-    if (MovesLeftEdge(handle))
-        l += SnapOffset(*this, m_selected, {l}, LeftOf, RightOf);
-    else if (MovesRightEdge(handle))
-        r += SnapOffset(*this, m_selected, {r}, LeftOf, RightOf);
-    if (MovesTopEdge(handle))
-        t += SnapOffset(*this, m_selected, {t}, TopOf, BottomOf);
-    else if (MovesBottomEdge(handle))
-        b += SnapOffset(*this, m_selected, {b}, TopOf, BottomOf);
-}
-
 std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int y) const
 {
-    const CObjectLayer* const selected = m_selected;
+    if (m_selected == nullptr)
+        return std::nullopt;
+    const SmartGuides guides = GuidesFor(m_selected);
+    const std::optional<Snapped> resized =
+        ResizedBox(*m_selected, m_selected->display_rect, handle, x, y, &guides);
+    if (!resized)
+        return std::nullopt;
+    return resized->rect;
+}
+
+std::optional<Snapped> CObjectLayerList::ResizedBox(const CObjectLayer& layer, const Rect& start,
+                                                    int handle, int x, int y,
+                                                    const SmartGuides* guides) const
+{
+    const CObjectLayer* const selected = &layer;
     if (!IsMovable(selected))
         return std::nullopt;
+    std::vector<SnapLine> lines;
     // Without a handle there is nothing to resize; the template stays untouched.
     if (handle < HandleTopLeft || handle > HandleLeft)
         return std::nullopt;
@@ -199,7 +213,7 @@ std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int
     const std::int64_t px = std::clamp<std::int64_t>(x, 0, std::max<std::int64_t>(cw, 0));
     const std::int64_t py = std::clamp<std::int64_t>(y, 0, std::max<std::int64_t>(ch, 0));
 
-    const Rect old = selected->display_rect;
+    const Rect old = start;
     std::int64_t l = old.left, t = old.top, r = old.right, b = old.bottom;
 
     const float factor = AspectRatioFactor(selected->aspect_index);
@@ -291,9 +305,16 @@ std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int
             else if (MovesBottomEdge(handle))
                 b = old.top + w / 2;
         }
-        else
+        else if (guides != nullptr)
         {
-            SnapEdges(handle, l, t, r, b);
+            Snapped snapped =
+                guides->SnapEdges(MakeRect(l, t, r, b), MovesLeftEdge(handle), MovesTopEdge(handle),
+                                  MovesRightEdge(handle), MovesBottomEdge(handle));
+            l = snapped.rect.left;
+            t = snapped.rect.top;
+            r = snapped.rect.right;
+            b = snapped.rect.bottom;
+            lines = std::move(snapped.lines);
         }
     }
 
@@ -312,7 +333,7 @@ std::optional<Rect> CObjectLayerList::ResizedSelectedRect(int handle, int x, int
             b = old.top + kMinimumSize;
     }
 
-    return MakeRect(l, t, r, b);
+    return Snapped{MakeRect(l, t, r, b), std::move(lines)};
 }
 
 void CObjectLayerList::ResizeSelected(int handle, int x, int y)
@@ -325,7 +346,15 @@ void CObjectLayerList::ResizeSelected(int handle, int x, int y)
 
 std::optional<Rect> CObjectLayerList::NudgedRect(int key, int grow) const
 {
-    const CObjectLayer* const selected = m_selected;
+    if (m_selected == nullptr)
+        return std::nullopt;
+    return NudgedRectOf(*m_selected, key, grow);
+}
+
+std::optional<Rect> CObjectLayerList::NudgedRectOf(const CObjectLayer& layer, int key,
+                                                   int grow) const
+{
+    const CObjectLayer* const selected = &layer;
     if (!IsMovable(selected))
         return std::nullopt;
     if (key != VK_LEFT && key != VK_UP && key != VK_RIGHT && key != VK_DOWN)

@@ -63,13 +63,13 @@ std::vector<std::uint8_t> GuideAlphas(std::vector<int>& edges, int first, int le
     return alphas;
 }
 
-// The guides of every layer but the selected one: a one-pixel black line along the whole canvas
+// The guides of every layer but the selected ones: a one-pixel black line along the whole canvas
 // through each edge inside it. Layers share edges, often thousands of them on one column; each
 // column and row is drawn once, as dark as that many guides blended one over another would make
 // it, and all of them in one picture laid over the canvas (over `area` only, when given). The cost
 // is one pass over the layers and one over the pixels, never a canvas-long line per layer.
-void DrawGuides(QPainter* dc, const CObjectLayerList& layers, const CObjectLayer* selected,
-                int canvasWidth, int canvasHeight, const QRect* area)
+void DrawGuides(QPainter* dc, const CObjectLayerList& layers, int canvasWidth, int canvasHeight,
+                const QRect* area)
 {
     const QRect canvas(0, 0, canvasWidth, canvasHeight);
     const QRect region = area != nullptr ? (*area & canvas) : canvas;
@@ -79,7 +79,7 @@ void DrawGuides(QPainter* dc, const CObjectLayerList& layers, const CObjectLayer
     std::vector<int> rows;
     for (const auto& layer : layers)
     {
-        if (layer.get() == selected)
+        if (layers.IsSelected(layer.get()))
             continue;
         const Rect& r = layer->display_rect;
         for (const int x : {r.left, r.right})
@@ -143,12 +143,25 @@ void DrawLayerBox(const CObjectLayer& layer, QImage* thumbnail, const CGdipTextH
 }
 
 void DrawCanvas(QPainter& paintDC, int width, int height, const CObjectLayerList& layers,
-                const LayerPaint& paint)
+                const LayerPaint& paint, const CanvasMarks& marks)
 {
     CMemDC dc(paintDC, QRect(0, 0, width, height));
     FillRectDC(&dc, kCanvasBackground, 0, 0, width, height, 255);
     DrawCanvasLayers(&dc, layers, paint, 0, layers.GetCount());
-    DrawCanvasOverlay(&dc, layers);
+    DrawCanvasOverlay(&dc, layers, nullptr, marks);
+}
+
+std::vector<QRect> MarkBounds(const CanvasMarks& marks)
+{
+    std::vector<QRect> bounds;
+    for (const SnapLine& line : marks.snapLines)
+    {
+        bounds.push_back(line.vertical ? QRect(line.at, line.from, 1, line.to - line.from + 1)
+                                       : QRect(line.from, line.at, line.to - line.from + 1, 1));
+    }
+    if (marks.band)
+        bounds.push_back(ToQRect(*marks.band).normalized().adjusted(-1, -1, 1, 1));
+    return bounds;
 }
 
 void DrawCanvasLayers(QPainter* dc, const CObjectLayerList& layers, const LayerPaint& paint,
@@ -167,17 +180,32 @@ void DrawCanvasLayers(QPainter* dc, const CObjectLayerList& layers, const LayerP
     }
 }
 
-void DrawCanvasOverlay(QPainter* dc, const CObjectLayerList& layers, const QRect* area)
+void DrawCanvasOverlay(QPainter* dc, const CObjectLayerList& layers, const QRect* area,
+                       const CanvasMarks& marks)
 {
-    const CObjectLayer* selected = layers.GetSelected();
-    if (selected == nullptr)
-        return;
-    const Rect& s = selected->display_rect;
-    if (selected->visible != 0)
+    for (const CObjectLayer* selected : layers.SelectedLayers())
+    {
+        const Rect& s = selected->display_rect;
+        if (selected->visible == 0 ||
+            (area != nullptr && !ToQRect(s).normalized().adjusted(-2, -2, 2, 2).intersects(*area)))
+            continue;
         FrameRectDC(dc, kSelectionFrame, s.left, s.top, Width(s), Height(s), 2.0f, 255);
-    if (layers.IsDragging() != 0)
-        DrawGuides(dc, layers, selected, layers.Scale().canvas_width, layers.Scale().canvas_height,
-                   area);
+    }
+    if (layers.IsDragging() != 0 && layers.GetSelected() != nullptr)
+        DrawGuides(dc, layers, layers.Scale().canvas_width, layers.Scale().canvas_height, area);
+    for (const SnapLine& line : marks.snapLines)
+    {
+        if (line.vertical)
+            FillRectDC(dc, kSnapLineColour, line.at, line.from, 1, line.to - line.from + 1, 255);
+        else
+            FillRectDC(dc, kSnapLineColour, line.from, line.at, line.to - line.from + 1, 1, 255);
+    }
+    if (marks.band)
+    {
+        const Rect& b = *marks.band;
+        FillRectDC(dc, kSelectionFrame, b.left, b.top, Width(b), Height(b), 40);
+        FrameRectDC(dc, kSelectionFrame, b.left, b.top, Width(b), Height(b), 1.0f, 255);
+    }
 }
 
 QRect LayerPaintBounds(const CObjectLayer& layer, const QPaintDevice* device,

@@ -272,6 +272,19 @@ const char16_t* const kEnglishExtraTexts[kExtraStringCount] = {
     u"The editor was not closed normally. The unsaved Template can be restored as it was at %s, "
     u"before its last changes. Do you want to restore this older copy?", // 119
     u"The record of unsaved work is not a file and cannot be used: %s",  // 120
+    u"Arr&ange",                                                         // 121
+    u"Align &Left",                                                      // 122
+    u"Align &Centre",                                                    // 123
+    u"Align &Right",                                                     // 124
+    u"Align &Top",                                                       // 125
+    u"Align &Middle",                                                    // 126
+    u"Align &Bottom",                                                    // 127
+    u"Distribute &Horizontally",                                         // 128
+    u"Distribute &Vertically",                                           // 129
+    u"Same &Width",                                                      // 130
+    u"Same &Height",                                                     // 131
+    u"Do you want to delete the %s selected layers?",                    // 132
+    u"Select &All\tCtrl+A",                                              // 133
 };
 
 const char16_t* const kKoreanExtraTexts[kExtraStringCount] = {
@@ -296,6 +309,19 @@ const char16_t* const kKoreanExtraTexts[kExtraStringCount] = {
     u"편집기가 정상적으로 종료되지 않았습니다. 저장하지 않은 템플릿을 마지막 변경 전인 %s의 상태로 "
     u"복구할 수 있습니다. 이 이전 사본을 복구하시겠습니까?",               // 119
     u"저장하지 않은 작업의 기록이 파일이 아니어서 사용할 수 없습니다: %s", // 120
+    u"정렬(&A)",                                                           // 121
+    u"왼쪽 맞춤(&L)",                                                      // 122
+    u"가운데 맞춤(&C)",                                                    // 123
+    u"오른쪽 맞춤(&R)",                                                    // 124
+    u"위쪽 맞춤(&T)",                                                      // 125
+    u"중간 맞춤(&M)",                                                      // 126
+    u"아래쪽 맞춤(&B)",                                                    // 127
+    u"가로 간격 균등(&H)",                                                 // 128
+    u"세로 간격 균등(&V)",                                                 // 129
+    u"같은 너비(&W)",                                                      // 130
+    u"같은 높이(&E)",                                                      // 131
+    u"선택한 레이어 %s개를 삭제하시겠습니까?",                             // 132
+    u"모두 선택(&A)\tCtrl+A",                                              // 133
 };
 
 const char16_t* const kJapaneseExtraTexts[kExtraStringCount] = {
@@ -320,4 +346,17 @@ const char16_t* const kJapaneseExtraTexts[kExtraStringCount] = {
     u"エディターが正常に終了しませんでした。保存されていないテンプレートを、最後の変更より前の%"
     u"sの状態に復元できます。この古いコピーを復元しますか？",              // 119
     u"保存されていない作業の記録がファイルではないため使用できません: %s", // 120
+    u"整列(&A)",                                                           // 121
+    u"左揃え(&L)",                                                         // 122
+    u"左右中央揃え(&C)",                                                   // 123
+    u"右揃え(&R)",                                                         // 124
+    u"上揃え(&T)",                                                         // 125
+    u"上下中央揃え(&M)",                                                   // 126
+    u"下揃え(&B)",                                                         // 127
+    u"左右に等間隔に配置(&H)",                                             // 128
+    u"上下に等間隔に配置(&V)",                                             // 129
+    u"幅を揃える(&W)",                                                     // 130
+    u"高さを揃える(&E)",                                                   // 131
+    u"選択した%s個のレイヤーを削除しますか？",                             // 132
+    u"すべて選択(&A)\tCtrl+A",                                             // 133
 };

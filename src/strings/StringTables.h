@@ -11,7 +11,7 @@ extern const char16_t* const kCode104Texts[kStringCount];
 // Texts added to the program beyond the first 58, from id 101 on (59 to 100 stay empty). Korean
 // and Japanese have their own; every other language shows English.
 constexpr int kExtraFirstId = 101;
-constexpr int kExtraStringCount = 20;
+constexpr int kExtraStringCount = 33;
 
 extern const char16_t* const kEnglishExtraTexts[kExtraStringCount];
 extern const char16_t* const kKoreanExtraTexts[kExtraStringCount];

@@ -78,12 +78,13 @@ protected:
     std::unique_ptr<CViewTemplateWnd> view;
 };
 
-// What DrawCanvas paints for the template as it is now.
-QImage FullCanvas()
+// What DrawCanvas paints for the template as it is now, with a gesture's marks.
+QImage FullCanvas(const CanvasMarks& marks = CanvasMarks{})
 {
     QImage image(1280, 720, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
-    DrawCanvas(painter, image.width(), image.height(), DocLayers(), GetEditorContext().Paint());
+    DrawCanvas(painter, image.width(), image.height(), DocLayers(), GetEditorContext().Paint(),
+               marks);
     return image;
 }
 
@@ -193,9 +194,9 @@ TEST_F(CanvasViewTest, ACornerResizesTheSelectionEvenUnderAnotherLayer)
     CObjectLayer* selected = Add(KindImage, {100, 100, 300, 300});
     Add(KindText, {250, 250, 500, 400}); // lies over the bottom-right corner
     Layers().Select(selected);
-    Drag({300, 300}, {350, 320});
+    Drag({300, 300}, {350, 340});
     EXPECT_EQ(Layers().GetSelected(), selected);
-    EXPECT_EQ(selected->display_rect, (Rect{100, 100, 350, 320}));
+    EXPECT_EQ(selected->display_rect, (Rect{100, 100, 350, 340}));
     EXPECT_EQ(Stack().count(), 1);
 }
 
@@ -350,7 +351,7 @@ TEST_F(CanvasViewTest, AfterEveryDragStepTheCanvasShowsWhatAFullPaintShows)
     {
         DragMove(point);
         EXPECT_EQ(view->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  FullCanvas())
+                  FullCanvas(view->Marks()))
             << point.x() << ", " << point.y();
     }
     Release({900, 500});

@@ -125,14 +125,30 @@ TEST_F(LayerGeometryTest, MoveDragTargetClampsToTheCanvasAndSnaps)
     }
 }
 
-TEST_F(LayerGeometryTest, OnlyTheFirstLayerInListOrderSnaps)
+TEST_F(LayerGeometryTest, TheNearestEdgeSnapsAndOnATieTheFirstInListOrder)
 {
-    Add({0, 0, 203, 100});   // first: its right edge is 3 away
-    Add({0, 200, 199, 300}); // second: its right edge is 1 away
-    CObjectLayer* moving = Add({500, 500, 600, 550});
-    List().SetDragTarget(moving);
-    List().MoveDragTarget(200, 500, 500, 500); // left edge to 200
-    EXPECT_EQ(moving->display_rect.left, 203);
+    struct Case
+    {
+        const char* what;
+        std::int32_t firstRight;
+        std::int32_t secondRight;
+        std::int32_t snapped;
+    };
+    const Case cases[] = {
+        {"the nearer one, though second", 203, 199, 199},
+        {"the nearer one, first", 201, 196, 201},
+        {"a tie: the first", 202, 198, 202},
+    };
+    for (const Case& c : cases)
+    {
+        ResetEditor();
+        Add({0, 0, c.firstRight, 100});
+        Add({0, 200, c.secondRight, 300});
+        CObjectLayer* moving = Add({500, 500, 600, 550});
+        List().SetDragTarget(moving);
+        List().MoveDragTarget(200, 500, 500, 500); // left edge to 200
+        EXPECT_EQ(moving->display_rect.left, c.snapped) << c.what;
+    }
 }
 
 TEST_F(LayerGeometryTest, MovingKeepsTheTemplateSize)

@@ -72,37 +72,62 @@ TEST_F(CanvasComposerTest, AFullCompositionIsDrawCanvas)
     EXPECT_TRUE(SamePixels(composer.Compose(1280, 720), FullCanvas()));
 }
 
+// One layer, or a group of layers far apart in the list and on the canvas, dragged with the snap
+// lines of each step: the picture after every step is a full DrawCanvas with the same marks.
 TEST_F(CanvasComposerTest, DragStepsGiveTheSamePixelsAsAFullDrawCanvas)
 {
     CObjectLayerList& layers = *GetEditorContext().document->layers;
-    for (const int index : {0, 25, 59})
+    const std::vector<std::vector<int>> groups = {{0}, {25}, {59}, {3, 30, 58}};
+    for (const std::vector<int>& group : groups)
     {
-        CObjectLayer* moving = layers.GetAt(index);
-        layers.Select(moving);
+        std::vector<CObjectLayer*> moving;
+        for (const int index : group)
+            moving.push_back(layers.GetAt(index));
+        layers.SetSelection(moving);
         layers.SetDragging(1);
         CanvasComposer composer(DocLayers());
         composer.SetPaint(GetEditorContext().Paint());
         composer.Compose(1280, 720);
-        composer.BeginDrag(*moving);
-        const Rect start = moving->display_rect;
+        composer.BeginDrag({moving.begin(), moving.end()});
+        std::vector<Rect> starts;
+        for (const CObjectLayer* layer : moving)
+            starts.push_back(layer->display_rect);
         struct Step
         {
             int dx, dy, grow;
         };
+        int count = 0;
         for (const Step& step :
              {Step{5, 3, 0}, Step{40, -20, 0}, Step{-300, 100, 0}, Step{0, 0, 30}, Step{7, 7, -20}})
         {
-            const Rect& r = moving->display_rect;
-            moving->SetDisplayRect({r.left + step.dx, r.top + step.dy,
-                                    r.right + step.dx + step.grow, r.bottom + step.dy},
-                                   DocScale(), 0, 0);
-            const QRect changed = composer.DragStep();
+            for (CObjectLayer* layer : moving)
+            {
+                const Rect& r = layer->display_rect;
+                layer->SetDisplayRect({r.left + step.dx, r.top + step.dy,
+                                       r.right + step.dx + step.grow, r.bottom + step.dy},
+                                      DocScale(), 0, 0);
+            }
+            // Snap lines that come, move and go.
+            CanvasMarks marks;
+            if (++count % 2 == 1)
+                marks.snapLines = {{true, 200 + 50 * count, 10, 700}, {false, 300, 0, 1279}};
+            composer.SetMarks(marks);
+            const QRegion changed = composer.DragStep();
             EXPECT_FALSE(changed.isEmpty());
-            ASSERT_TRUE(SamePixels(composer.Picture(), FullCanvas()))
-                << "layer " << index << " step " << step.dx << ", " << step.dy;
+            const CanvasMarks shown = composer.Marks();
+            QImage full(1280, 720, QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter painter(&full);
+                DrawCanvas(painter, full.width(), full.height(), DocLayers(),
+                           GetEditorContext().Paint(), shown);
+            }
+            ASSERT_TRUE(SamePixels(composer.Picture(), full))
+                << "layers " << group.size() << " step " << step.dx << ", " << step.dy;
         }
-        moving->SetDisplayRect(start, DocScale(), 0, 0);
+        for (std::size_t i = 0; i < moving.size(); ++i)
+            moving[i]->SetDisplayRect(starts[i], DocScale(), 0, 0);
         composer.EndDrag();
+        composer.SetMarks(CanvasMarks{});
         layers.SetDragging(0);
         EXPECT_TRUE(SamePixels(composer.Compose(1280, 720), FullCanvas()));
     }
@@ -115,7 +140,7 @@ TEST_F(CanvasComposerTest, ADraggedLayerThatLeavesTheListEndsTheDrag)
     CanvasComposer composer(DocLayers());
     composer.SetPaint(GetEditorContext().Paint());
     composer.Compose(1280, 720);
-    composer.BeginDrag(*moving);
+    composer.BeginDrag({moving});
     std::unique_ptr<CObjectLayer> gone = layers.Detach(moving);
     composer.Compose(1280, 720);
     EXPECT_FALSE(composer.IsDragging());

@@ -40,7 +40,7 @@ TEST_F(StringTableTest, IdsOutsideTheTableAreEmptyInEveryLanguage)
 {
     for (const int language : {0, 100, 101, 103, 104})
     {
-        for (const int id : {0, 59, 100, -1, 121, 1000})
+        for (const int id : {0, 59, 100, -1, 134, 1000})
             EXPECT_TRUE(In(language, id).isEmpty()) << language << " id " << id;
     }
 }
