@@ -1,5 +1,6 @@
 #include "CViewTemplateWnd.h"
 
+#include "canvas/ArrangeOperations.h"
 #include "canvas/CommandMenu.h"
 #include "canvas/HandleCursor.h"
 #include "canvas/ObjectOperations.h"
@@ -566,6 +567,15 @@ std::unique_ptr<QMenu> CViewTemplateWnd::MakeContextMenu()
     AddCommand(*menu, GetString(49), CommandMakeObjectCopy);
     menu->addSeparator();
     AddCommand(*menu, GetString(17), CommandObjectProperty);
+    menu->addSeparator();
+    QMenu* const arrange = menu->addMenu(GetString(121));
+    for (const ArrangeCommand& command : ArrangeCommands())
+    {
+        if (StartsArrangeGroup(command.arrangement))
+            arrange->addSeparator();
+        AddCommand(*arrange, GetString(command.caption), command.id)
+            ->setEnabled(CanArrange(m_context, command.arrangement));
+    }
     return menu;
 }
 
@@ -600,6 +610,11 @@ void CViewTemplateWnd::RunCommand(int id)
         MakeObjectCopy(m_context);
         break;
     default:
+        for (const ArrangeCommand& command : ArrangeCommands())
+        {
+            if (command.id == id && CanArrange(m_context, command.arrangement))
+                Arrange(m_context, command.arrangement);
+        }
         break;
     }
 }

@@ -13,6 +13,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <map>
 
 namespace
 {
@@ -46,21 +47,29 @@ void MoveInTemplate(CObjectLayer& layer, const CanvasScale& scale, int dx, int d
 }
 } // namespace
 
+std::unique_ptr<QMimeData> LayerMimeData(const std::vector<const CObjectLayer*>& layers)
+{
+    QByteArray items;
+    for (const CObjectLayer* layer : layers)
+        items += FormatLayerItem(*layer);
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QString::fromLatin1(kLayerMimeType), items);
+    data->setText(QString::fromUtf8(items));
+    return data;
+}
+
 std::unique_ptr<QMimeData> LayerMimeData(const CObjectLayer& layer)
 {
-    const QByteArray item = FormatLayerItem(layer);
-    auto data = std::make_unique<QMimeData>();
-    data->setData(QString::fromLatin1(kLayerMimeType), item);
-    data->setText(QString::fromUtf8(item));
-    return data;
+    return LayerMimeData(std::vector<const CObjectLayer*>{&layer});
 }
 
 bool CopySelectedLayer(CEditorContext& context)
 {
     if (!CanEdit(context) || context.document->layers->GetSelected() == nullptr)
         return false;
+    const std::vector<CObjectLayer*> selected = context.document->layers->SelectedLayers();
     QGuiApplication::clipboard()->setMimeData(
-        LayerMimeData(*context.document->layers->GetSelected()).release());
+        LayerMimeData({selected.begin(), selected.end()}).release());
     return true;
 }
 
@@ -69,7 +78,8 @@ bool CutSelectedLayer(CEditorContext& context)
     if (!CopySelectedLayer(context))
         return false;
     TemplateDocument& document = *context.document;
-    document.Push(std::make_unique<RemoveLayerCommand>(document, *document.layers->GetSelected()));
+    document.Push(
+        std::make_unique<RemoveLayerCommand>(document, document.layers->SelectedLayers()));
     return true;
 }
 
@@ -86,34 +96,62 @@ bool PasteLayerFrom(CEditorContext& context, const QMimeData* data)
     TemplateDocument& document = *context.document;
     CObjectLayerList& layers = *document.layers;
     const CanvasScale& scale = layers.Scale();
-    std::unique_ptr<CObjectLayer> layer = ReadLayerItem(data->data(type), scale);
-    if (!layer)
-        return false;
-    if (RefusesAnother(context, layer->kind, layers.CountKind(layer->kind)))
-        return false;
-    // A layer from a larger template is scaled down, proportions kept, until it fits this one.
-    const Rect& t = layer->template_rect;
-    if (t.Width() > scale.template_width || t.Height() > scale.template_height)
+    std::vector<std::unique_ptr<CObjectLayer>> pasted;
+    int videos = layers.CountKind(KindVideo);
+    int feeds = layers.CountKind(KindRss);
+    for (std::unique_ptr<CObjectLayer>& layer : ReadLayerItems(data->data(type), scale))
     {
-        const double factor = std::min(static_cast<double>(scale.template_width) / t.Width(),
-                                       static_cast<double>(scale.template_height) / t.Height());
-        const auto width = std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Width() * factor));
-        const auto height =
-            std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Height() * factor));
-        layer->SetTemplateRect(Rect{0, 0, SaturateToInt32(width), SaturateToInt32(height)}, scale,
-                               1);
+        // At most one Video and one RSS layer, counting those pasted with it.
+        int& existing = layer->kind == KindVideo ? videos : feeds;
+        if ((layer->kind == KindVideo || layer->kind == KindRss) &&
+            RefusesAnother(context, layer->kind, existing))
+            continue;
+        if (layer->kind == KindVideo || layer->kind == KindRss)
+            ++existing;
+        // A layer from a larger template is scaled down, proportions kept, until it fits this
+        // one.
+        const Rect& t = layer->template_rect;
+        if (t.Width() > scale.template_width || t.Height() > scale.template_height)
+        {
+            const double factor = std::min(static_cast<double>(scale.template_width) / t.Width(),
+                                           static_cast<double>(scale.template_height) / t.Height());
+            const auto width =
+                std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Width() * factor));
+            const auto height =
+                std::max<std::int64_t>(1, static_cast<std::int64_t>(t.Height() * factor));
+            layer->SetTemplateRect(Rect{0, 0, SaturateToInt32(width), SaturateToInt32(height)},
+                                   scale, 1);
+        }
+        MoveInTemplate(*layer, scale, 0, 0);
+        pasted.push_back(std::move(layer));
     }
-    // Inside the template first; then, while an identical layer lies there, a step down and
+    if (pasted.empty())
+        return false;
+    // While an identical layer lies where a pasted one would, the whole paste steps down and
     // right, in the template pixels the property popup and the file show.
-    MoveInTemplate(*layer, scale, 0, 0);
-    for (int step = 0; step < layers.GetCount() && SamePlaceTaken(layers, *layer); ++step)
+    const auto takenByAny = [&layers, &pasted]
     {
-        const Rect before = layer->template_rect;
-        MoveInTemplate(*layer, scale, kPasteOffset, kPasteOffset);
-        if (layer->template_rect == before)
+        return std::any_of(pasted.begin(), pasted.end(),
+                           [&layers](const auto& layer) { return SamePlaceTaken(layers, *layer); });
+    };
+    for (int step = 0; step < layers.GetCount() && takenByAny(); ++step)
+    {
+        bool moved = false;
+        for (const auto& layer : pasted)
+        {
+            const Rect before = layer->template_rect;
+            MoveInTemplate(*layer, scale, kPasteOffset, kPasteOffset);
+            moved = moved || layer->template_rect != before;
+        }
+        if (!moved)
             break; // the corner of the canvas: no further place
     }
-    layer->SetName(MakeLayerName(layer->kind, layers.NextNumber(layer->kind)));
-    document.Push(std::make_unique<AddLayerCommand>(document, std::move(layer)));
+    std::map<std::int32_t, std::int32_t> numbers;
+    for (const auto& layer : pasted)
+    {
+        const auto next = numbers.try_emplace(layer->kind, layers.NextNumber(layer->kind)).first;
+        layer->SetName(MakeLayerName(layer->kind, next->second++));
+    }
+    document.Push(std::make_unique<AddLayerCommand>(document, std::move(pasted)));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <memory>
+#include <vector>
 
 class CEditorContext;
 class CObjectLayer;
@@ -16,18 +17,20 @@ class QMimeData;
 // The MIME type of a layer on the clipboard.
 inline const QByteArray kLayerMimeType = QByteArrayLiteral("application/x-panelora-layer");
 
-// What the clipboard holds for a layer.
+// What the clipboard holds for layers: their <item> elements one after another, in list order.
+std::unique_ptr<QMimeData> LayerMimeData(const std::vector<const CObjectLayer*>& layers);
 std::unique_ptr<QMimeData> LayerMimeData(const CObjectLayer& layer);
 
-// Copies the selected layer to the clipboard; false when none is selected.
+// Copies the selected layers to the clipboard; false when none is selected.
 bool CopySelectedLayer(CEditorContext& context);
 
-// Copies the selected layer, then deletes it (without the question: Undo brings it back).
+// Copies the selected layers, then deletes them (without the question: Undo brings them back).
 bool CutSelectedLayer(CEditorContext& context);
 
-// Pastes the layer on the clipboard into the current template as a new layer at its place, or 10
-// canvas pixels down and right of an identical layer already there, kept inside the canvas and
-// under the one-Video and one-RSS rule. Anything on the clipboard that is not a layer of this
-// editor is left alone. True when a layer was added.
+// Pastes the layers on the clipboard into the current template as new layers at their places, or
+// all of them 10 template pixels down and right while one would lie on an identical layer, kept
+// inside the template and under the one-Video and one-RSS rule (counting the pasted layers), in
+// one step. Anything on the clipboard that is not a layer of this editor is left alone. True when
+// a layer was added.
 bool PasteLayer(CEditorContext& context);
 bool PasteLayerFrom(CEditorContext& context, const QMimeData* data);

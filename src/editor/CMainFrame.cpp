@@ -7,6 +7,7 @@
 #include "PaneOperations.h"
 #include "Settings.h"
 #include "TemplateCommands.h"
+#include "canvas/ArrangeOperations.h"
 #include "canvas/LayerClipboard.h"
 #include "dialogs/AccessibleEvents.h"
 #include "document/TemplateDocument.h"
@@ -168,6 +169,16 @@ void CMainFrame::BuildMenus()
                {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
     AddCommand(CommandPaste, [&c] { PasteLayer(c); },
                {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    AddCommand(CommandSelectAll,
+               [&c]
+               {
+                   if (c.document)
+                       c.document->layers->SelectAll();
+               },
+               {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    for (const ArrangeCommand& command : ArrangeCommands())
+        AddCommand(command.id,
+                   [&c, arrangement = command.arrangement] { Arrange(c, arrangement); });
     AddCommand(CommandTemplateWindow, [&c] { TogglePane(c, Pane::Template); })->setCheckable(true);
     AddCommand(CommandLayerWindow, [&c] { TogglePane(c, Pane::Layer); })->setCheckable(true);
     AddCommand(CommandResourceWindow, [&c] { TogglePane(c, Pane::Resource); })->setCheckable(true);
@@ -208,6 +219,15 @@ void CMainFrame::BuildMenus()
     m_editMenu->addActions({Action(CommandUndo), Action(CommandRedo)});
     m_editMenu->addSeparator();
     m_editMenu->addActions({Action(CommandCut), Action(CommandCopy), Action(CommandPaste)});
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(Action(CommandSelectAll));
+    m_arrangeMenu = menu();
+    for (const ArrangeCommand& command : ArrangeCommands())
+    {
+        if (StartsArrangeGroup(command.arrangement))
+            m_arrangeMenu->addSeparator();
+        m_arrangeMenu->addAction(Action(command.id));
+    }
     m_viewMenu = menu();
     m_viewMenu->addActions(
         {Action(CommandTemplateWindow), Action(CommandLayerWindow), Action(CommandResourceWindow)});
@@ -237,7 +257,7 @@ void CMainFrame::ShowMenuFor(QMdiSubWindow* active)
         }
         else
         {
-            for (QMenu* shown : {m_fileMenu, m_editMenu, m_viewMenu, m_helpMenu})
+            for (QMenu* shown : {m_fileMenu, m_editMenu, m_arrangeMenu, m_viewMenu, m_helpMenu})
                 menuBar()->addMenu(shown);
         }
         m_shortMenuShown = shortMenu;
@@ -248,13 +268,11 @@ void CMainFrame::ShowMenuFor(QMdiSubWindow* active)
 void CMainFrame::RefreshMenuTexts()
 {
     const QList<QAction*> top = menuBar()->actions();
-    if (top.size() == 4)
+    if (top.size() == 5)
     {
-        for (int i = 0; i < 4; ++i)
-        {
-            if (top[i]->menu() != nullptr)
-                top[i]->setText(GetString(34 + i));
-        }
+        const int captions[] = {34, 35, 121, 36, 37};
+        for (int i = 0; i < 5; ++i)
+            top[i]->setText(GetString(captions[i]));
         m_languageMenu->menuAction()->setText(GetString(56));
     }
     else if (top.size() == 2)
@@ -308,6 +326,7 @@ void CMainFrame::UpdateCommands()
         {CommandCut, 114, design && selected, false},
         {CommandCopy, 115, design && selected, false},
         {CommandPaste, 116, design && document != nullptr, false},
+        {CommandSelectAll, 133, design && document != nullptr, false},
         {CommandTemplateWindow, 23, !contents, IsPaneChecked(c, Pane::Template)},
         {CommandLayerWindow, 24, !contents, IsPaneChecked(c, Pane::Layer)},
         {CommandResourceWindow, 25, !contents, IsPaneChecked(c, Pane::Resource)},
@@ -325,6 +344,12 @@ void CMainFrame::UpdateCommands()
         action->setEnabled(rule.enabled);
         if (action->isCheckable())
             action->setChecked(rule.checked);
+    }
+    for (const ArrangeCommand& command : ArrangeCommands())
+    {
+        QAction* action = Action(command.id);
+        action->setText(GetString(command.caption));
+        action->setEnabled(design && CanArrange(c, command.arrangement));
     }
 }
 

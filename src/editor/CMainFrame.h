@@ -42,6 +42,7 @@ enum MainCommandId : int
     CommandJapanese = 32790,
     CommandNextPane = 57680,
     CommandPreviousPane = 57681,
+    CommandSelectAll = 57642,
 };
 
 // How the main window makes the view of a window it shows: the view, made inside `parent`, and
@@ -94,6 +95,8 @@ public:
     bool ShowsShortMenu() const { return m_shortMenuShown; }
     QMdiArea& MdiArea() const { return *m_mdiArea; }
     QMdiSubWindow* StartFrame() const { return m_startFrame; }
+    // The Arrange menu, which the canvas also offers in its right-button menu.
+    QMenu& ArrangeMenu() const { return *m_arrangeMenu; }
 
 signals:
     // The window is going: the user's answers allowed it.
@@ -131,6 +134,7 @@ private:
     QMenu* m_fileMenu = nullptr;
     QMenu* m_recentMenu = nullptr;
     QMenu* m_editMenu = nullptr;
+    QMenu* m_arrangeMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_languageMenu = nullptr;
     QMenu* m_helpMenu = nullptr;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class CObjectLayer;
 class CObjectLayerList;
@@ -34,6 +35,9 @@ QByteArray FormatLayerItem(const CObjectLayer& layer);
 // A layer from bytes holding an <item> element as the file writes it (reading it as the reader
 // reads items, its display rectangles by `scale`); none when the bytes hold no item.
 std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes, const CanvasScale& scale);
+// Every <item> element of the bytes, in their order.
+std::vector<std::unique_ptr<CObjectLayer>> ReadLayerItems(const QByteArray& bytes,
+                                                          const CanvasScale& scale);
 
 // Writes a template to `path`, replacing an existing file only once the new one is complete: on
 // any failure the old file stays as it was, no temporary file is left, and the result is false.

@@ -280,16 +280,24 @@ private:
 
 std::unique_ptr<CObjectLayer> ReadLayerItem(const QByteArray& bytes, const CanvasScale& scale)
 {
+    std::vector<std::unique_ptr<CObjectLayer>> layers = ReadLayerItems(bytes, scale);
+    return layers.empty() ? nullptr : std::move(layers.front());
+}
+
+std::vector<std::unique_ptr<CObjectLayer>> ReadLayerItems(const QByteArray& bytes,
+                                                          const CanvasScale& scale)
+{
+    std::vector<std::unique_ptr<CObjectLayer>> layers;
     CXmlParser parser;
     if (LoadXmlBytes(parser, QByteArrayLiteral("<Panelora>") + bytes + "</Panelora>") == 0)
-        return nullptr;
+        return layers;
     CXmlElement& root = parser.Root();
     for (CXmlElement* child = root.FirstChild(); child != nullptr; child = root.NextChild())
     {
         if (child->name == u"item")
-            return ReadItem(*child, scale);
+            layers.push_back(ReadItem(*child, scale));
     }
-    return nullptr;
+    return layers;
 }
 
 bool ReadTemplateDocument(CXmlParser& parser, TemplateHeader& header, CObjectLayerList& list,

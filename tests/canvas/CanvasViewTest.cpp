@@ -311,7 +311,8 @@ TEST_F(CanvasViewTest, TheRightButtonMenuIsMadeInTheCurrentLanguageOnlyOverALaye
 
     Context().SetLanguage(100);
     QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(150, 150));
-    EXPECT_EQ(shown, (QStringList{GetString(16), GetString(49), "-", GetString(17)}));
+    EXPECT_EQ(shown,
+              (QStringList{GetString(16), GetString(49), "-", GetString(17), "-", GetString(121)}));
     EXPECT_EQ(shown.first(), QStringLiteral("삭제"));
     EXPECT_EQ(Layers().GetCount(), 2); // Make Object Copy
     Context().SetLanguage(101);

@@ -126,6 +126,41 @@ TEST_F(LayerClipboardTest, ASecondVideoIsRefusedAndForeignTextIsIgnored)
     EXPECT_EQ(Layers().GetCount(), 1);
 }
 
+TEST_F(LayerClipboardTest, SeveralLayersTravelTogetherInListOrderUnderTheOneVideoRule)
+{
+    CObjectLayer* image = Add(KindImage, {100, 100, 300, 300});
+    Add(KindVideo, {400, 100, 880, 370});
+    CObjectLayer* text = Add(KindText, {1000, 500, 1400, 600});
+    Layers().SelectAll();
+    Layers().SetSelection(Layers().SelectedLayers(), image);
+    ASSERT_TRUE(CopySelectedLayer(Context()));
+    const QString copied = QGuiApplication::clipboard()->mimeData()->text();
+    EXPECT_LT(copied.indexOf(u"Image"), copied.indexOf(u"Video"));
+    EXPECT_LT(copied.indexOf(u"Video"), copied.indexOf(u"Text"));
+
+    const int steps = Context().document->undo_stack->count();
+    ASSERT_TRUE(PasteLayer(Context()));
+    EXPECT_EQ(prompts->log,
+              QStringList{"notice: Currently multiple video playback is not supported."});
+    ASSERT_EQ(Layers().GetCount(), 5);
+    // The paste steps as a whole off the identical layers, keeping its shape.
+    EXPECT_EQ(Layers().GetAt(3)->template_rect, image->template_rect.Offset(10, 10));
+    EXPECT_EQ(Layers().GetAt(4)->template_rect, text->template_rect.Offset(10, 10));
+    EXPECT_EQ(Layers().GetAt(3)->name, QStringLiteral("Image 02"));
+    EXPECT_EQ(Layers().GetAt(4)->name, QStringLiteral("Text 02"));
+    EXPECT_EQ(Layers().SelectedLayers(),
+              (std::vector<CObjectLayer*>{Layers().GetAt(3), Layers().GetAt(4)}));
+    EXPECT_EQ(Context().document->undo_stack->count(), steps + 1);
+    Context().document->Undo();
+    EXPECT_EQ(Layers().GetCount(), 3);
+
+    // Where there is no Video yet, the pasted one is the first and is kept.
+    SwitchToEmptyPortraitTemplate();
+    ASSERT_TRUE(PasteLayer(Context()));
+    ASSERT_EQ(Layers().GetCount(), 3);
+    EXPECT_EQ(Layers().CountKind(KindVideo), 1);
+}
+
 TEST_F(LayerClipboardTest, OutsideTemplateDesignNothingHappens)
 {
     Add(KindText, {100, 100, 600, 300});

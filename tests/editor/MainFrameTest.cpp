@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, TheStartScreenShowsTheShortMenuAndDesignTheFullOne)
     frame->StartFrame()->close();
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->ShowsShortMenu());
-    EXPECT_EQ(TopMenus(), (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    EXPECT_EQ(TopMenus(), (QStringList{"&File", "&Edit", "Arr&ange", "&View", "&Help"}));
     frame->Action(CommandTemplateDesign)->trigger();
     EXPECT_EQ(Context().mode, ModeTemplateDesign);
     EXPECT_TRUE(Enabled(CommandNew));
@@ -182,7 +182,8 @@ TEST_F(MainFrameTest, TheLanguageShownIsCheckedAndChineseIsNeverOffered)
     QCoreApplication::processEvents();
     frame->Action(CommandKorean)->trigger();
     EXPECT_EQ(checkedItems(), QStringList{"한국어"});
-    EXPECT_EQ(TopMenus(), (QStringList{"파일(&F)", "편집(&E)", "보기(&V)", "도움말(&H)"}));
+    EXPECT_EQ(TopMenus(),
+              (QStringList{"파일(&F)", "편집(&E)", "정렬(&A)", "보기(&V)", "도움말(&H)"}));
     EXPECT_EQ(ReadLanguageSetting(), LanguageKorean);
 
     Context().SetLanguage(LanguageChinese);
