@@ -173,8 +173,14 @@ void CViewTemplateWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
     {
-        if (m_drag.active)
-            EndDrag();
+        if (!m_drag.active)
+            return;
+        // A click on one of several selected layers, without a drag, selects that one alone.
+        CObjectLayer* const clicked =
+            m_drag.kind == DragKind::Move && !m_drag.moved ? Layers().GetDragTarget() : nullptr;
+        EndDrag();
+        if (clicked != nullptr && Layers().SelectionCount() > 1)
+            Layers().SetSelection({clicked}, clicked);
         return;
     }
     if (event->button() == Qt::RightButton)
@@ -358,6 +364,7 @@ void CViewTemplateWnd::DragTo(QPoint point, bool withoutSnapping)
     if (point == m_drag.last || !m_context.document)
         return;
     m_drag.last = point;
+    m_drag.moved = true;
     switch (m_drag.kind)
     {
     case DragKind::Move:

@@ -84,6 +84,7 @@ private:
         DragKind kind = DragKind::None;
         QPoint press;
         QPoint last;
+        bool moved = false; // the mouse left the press point
         // The layers this drag moves (the movable selected ones) or resizes, their rectangles and
         // their box when it began.
         std::vector<CObjectLayer*> layers;

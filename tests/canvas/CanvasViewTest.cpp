@@ -56,10 +56,11 @@ protected:
     void Press(QPoint point) { QTest::mousePress(view.get(), Qt::LeftButton, {}, point); }
     void Release(QPoint point) { QTest::mouseRelease(view.get(), Qt::LeftButton, {}, point); }
     // A move with the left button held (as during a drag) or with no button.
-    void DragMove(QPoint point, Qt::MouseButtons held = Qt::LeftButton)
+    void DragMove(QPoint point, Qt::MouseButtons held = Qt::LeftButton,
+                  Qt::KeyboardModifiers modifiers = {})
     {
         QMouseEvent event(QEvent::MouseMove, QPointF(point), view->mapToGlobal(QPointF(point)),
-                          Qt::NoButton, held, Qt::NoModifier);
+                          Qt::NoButton, held, modifiers);
         QApplication::sendEvent(view.get(), &event);
     }
     void Drag(QPoint from, QPoint to)
@@ -68,6 +69,19 @@ protected:
         DragMove((from + to) / 2);
         DragMove(to);
         Release(to);
+    }
+    void Click(QPoint point, Qt::KeyboardModifiers modifiers = {})
+    {
+        QTest::mouseClick(view.get(), Qt::LeftButton, modifiers, point);
+    }
+    // A drag in steps of one pixel along x, as a slow real mouse makes it.
+    void SlowDragX(QPoint from, int toX, Qt::KeyboardModifiers modifiers = {})
+    {
+        Press(from);
+        const int step = toX > from.x() ? 1 : -1;
+        for (int x = from.x() + step; x != toX + step; x += step)
+            DragMove({x, from.y()}, Qt::LeftButton, modifiers);
+        Release({toX, from.y()});
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {})
     {
@@ -386,4 +400,186 @@ TEST_F(CanvasViewTest, AClickShowsWhatAFullPaintShowsAtThePressAndAfterTheReleas
     Press({1000, 200});
     EXPECT_EQ(shown(), FullCanvas());
     Release({1000, 200});
+}
+
+// Drags computed from their start: a slow drag leaves a snapped edge, and ends where a fast one
+// ends.
+TEST_F(CanvasViewTest, ASlowDragWithOnePixelStepsLeavesASnappedEdge)
+{
+    Add(KindImage, {100, 100, 300, 300});
+    CObjectLayer* moving = Add(KindText, {303, 400, 403, 500}); // its left edge 3 px from 300
+    Press({350, 450});
+    DragMove({351, 450});
+    EXPECT_EQ(moving->display_rect.left, 300) << "snapped to the other layer's right edge";
+    ASSERT_EQ(view->Marks().snapLines.size(), 1U);
+    EXPECT_EQ(view->Marks().snapLines.front(), (SnapLine{true, 300, 100, 500}));
+    for (int x = 352; x <= 390; ++x)
+        DragMove({x, 450});
+    Release({390, 450});
+    EXPECT_EQ(moving->display_rect, (Rect{343, 400, 443, 500}));
+    EXPECT_TRUE(view->Marks().IsEmpty()) << "the guides go with the release";
+    EXPECT_EQ(Stack().count(), 1);
+
+    Context().document->Undo();
+    Drag({350, 450}, {390, 450});
+    EXPECT_EQ(moving->display_rect, (Rect{343, 400, 443, 500})) << "a fast drag lands alike";
+    Context().document->Undo();
+
+    // Alt held: no snapping at all.
+    SlowDragX({350, 450}, 351, Qt::AltModifier);
+    EXPECT_EQ(moving->display_rect.left, 304);
+}
+
+TEST_F(CanvasViewTest, ADragPastTheBorderWithEdgesNearbyStaysExactlyOnTheCanvas)
+{
+    Add(KindImage, {1183, 0, 1280, 50}); // its left edge and centre lie just right of the mover's
+    CObjectLayer* moving = Add(KindText, {1100, 300, 1200, 400});
+    Drag({1150, 350}, {1260, 350});
+    EXPECT_EQ(moving->display_rect, (Rect{1180, 300, 1280, 400}));
+    EXPECT_EQ(moving->template_rect, (Rect{1770, 450, 1920, 600}));
+}
+
+TEST_F(CanvasViewTest, CtrlAndShiftClicksToggleLayersAndEverySelectedLayerShowsItsFrame)
+{
+    Context().layer_alpha = 100;
+    CObjectLayer* wallpaper = Add(KindWallpaper, {0, 0, 1280, 720});
+    CObjectLayer* a = Add(KindImage, {100, 100, 300, 300});
+    CObjectLayer* b = Add(KindText, {600, 100, 800, 300});
+    Click({200, 200});
+    Click({700, 200}, Qt::ControlModifier);
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a, b}));
+    EXPECT_EQ(Layers().GetSelected(), b) << "the last one clicked is the current one";
+    EXPECT_EQ(PixelOf(*view, {200, 300}), QColor(0, 0, 175));
+    EXPECT_EQ(PixelOf(*view, {700, 300}), QColor(0, 0, 175));
+    Click({700, 200}, Qt::ShiftModifier);
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a}));
+    Click({1000, 600}, Qt::ControlModifier); // the Wallpaper is never toggled in
+    EXPECT_FALSE(Layers().IsSelected(wallpaper));
+
+    Key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a, b}));
+    // A click on one of them without a drag selects it alone.
+    Click({200, 200});
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a}));
+    EXPECT_EQ(Stack().count(), 0);
+}
+
+TEST_F(CanvasViewTest, AltClickReachesTheLayersBelowInTurn)
+{
+    CObjectLayer* bottom = Add(KindImage, {100, 100, 400, 400});
+    CObjectLayer* middle = Add(KindText, {150, 150, 450, 450});
+    CObjectLayer* top = Add(KindImage, {200, 200, 500, 500});
+    Click({300, 300});
+    EXPECT_EQ(Layers().GetSelected(), top);
+    const CObjectLayer* expected[] = {middle, bottom, top, middle};
+    for (const CObjectLayer* layer : expected)
+    {
+        Click({300, 300}, Qt::AltModifier);
+        EXPECT_EQ(Layers().GetSelected(), layer);
+        EXPECT_EQ(Layers().SelectionCount(), 1);
+    }
+}
+
+TEST_F(CanvasViewTest, ABandSelectsTheLayersWhollyInsideAndEscapeClearsIt)
+{
+    Add(KindWallpaper, {0, 0, 1280, 720});
+    CObjectLayer* a = Add(KindImage, {100, 100, 200, 200});
+    CObjectLayer* b = Add(KindText, {300, 150, 500, 250});
+    CObjectLayer* c = Add(KindImage, {450, 400, 700, 600}); // only partly inside
+    Press({50, 50});                                        // on the Wallpaper
+    DragMove({300, 300});
+    DragMove({600, 500});
+    EXPECT_EQ(view->Marks().band, (Rect{50, 50, 600, 500}));
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a, b}));
+    Release({600, 500});
+    EXPECT_FALSE(view->Marks().band);
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a, b}));
+    EXPECT_EQ(Stack().count(), 0) << "selecting is no edit";
+
+    // With Ctrl a band adds; Escape gives back the selection from before the band.
+    QTest::mousePress(view.get(), Qt::LeftButton, Qt::ControlModifier, {440, 390});
+    DragMove({710, 610}, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a, b, c}));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(Layers().SelectedLayers(), (std::vector<CObjectLayer*>{a, b}));
+    EXPECT_FALSE(view->IsDragging());
+    Release({710, 610});
+}
+
+TEST_F(CanvasViewTest, SeveralSelectedLayersMoveNudgeAndDeleteTogetherInOneStepEach)
+{
+    CObjectLayer* a = Add(KindImage, {100, 100, 200, 200});
+    CObjectLayer* b = Add(KindText, {300, 150, 500, 250});
+    CObjectLayer* locked = Add(KindImage, {600, 100, 700, 200});
+    locked->locked = 1;
+    Key(Qt::Key_A, Qt::ControlModifier);
+    const QByteArray before = TemplateBytes();
+
+    // The group keeps its shape and its box stays on the canvas; the locked layer stays.
+    Drag({150, 150}, {20, 400});
+    EXPECT_EQ(a->display_rect, (Rect{0, 350, 100, 450}));
+    EXPECT_EQ(b->display_rect, (Rect{200, 400, 400, 500}));
+    EXPECT_EQ(locked->display_rect, (Rect{600, 100, 700, 200}));
+    EXPECT_EQ(Layers().SelectionCount(), 3) << "a drag keeps the selection";
+    EXPECT_EQ(Stack().count(), 1);
+
+    Key(Qt::Key_Right);
+    Key(Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(a->display_rect, (Rect{1, 350, 102, 450}));
+    EXPECT_EQ(b->display_rect, (Rect{201, 400, 402, 500}));
+    EXPECT_EQ(Stack().count(), 2) << "one run of nudges";
+
+    prompts->confirms = {true};
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(prompts->log, QStringList{"confirm: Do you want to delete the 3 selected layers?"});
+    EXPECT_EQ(Layers().GetCount(), 0);
+    Context().document->Undo();
+    Context().document->Undo();
+    Context().document->Undo();
+    EXPECT_EQ(TemplateBytes(), before);
+    EXPECT_EQ(Layers().SelectionCount(), 3);
+}
+
+TEST_F(CanvasViewTest, TheRightButtonMenuAlignsAndDistributesTheSelection)
+{
+    CObjectLayer* a = Add(KindImage, {100, 100, 200, 200});
+    CObjectLayer* b = Add(KindText, {250, 250, 450, 350});
+    CObjectLayer* c = Add(KindImage, {700, 500, 760, 600});
+    Key(Qt::Key_A, Qt::ControlModifier);
+    const QByteArray before = TemplateBytes();
+    QStringList arrangeItems;
+    int chosen = CommandAlignLeft;
+    view->runMenu = [&](QMenu& menu, QPoint)
+    {
+        const QMenu* arrange = menu.actions().last()->menu();
+        arrangeItems.clear();
+        for (const QAction* action : arrange->actions())
+        {
+            if (!action->isSeparator())
+                arrangeItems << action->text() + (action->isEnabled() ? "" : " (off)");
+        }
+        return chosen;
+    };
+    QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(350, 300));
+    EXPECT_EQ(arrangeItems.size(), 10);
+    EXPECT_EQ(arrangeItems.first(), GetString(122));
+    EXPECT_EQ(Layers().SelectionCount(), 3) << "the menu acts on the whole selection";
+    EXPECT_EQ(a->template_rect.left, 150);
+    EXPECT_EQ(b->template_rect.left, 150);
+    EXPECT_EQ(c->template_rect.left, 150);
+    EXPECT_EQ(Stack().count(), 1);
+    Context().document->Undo();
+    EXPECT_EQ(TemplateBytes(), before);
+
+    chosen = CommandDistributeVertically;
+    QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(350, 300));
+    // Tops at 150 and 750 stay; 1500 px of layers in 1050: 300 free, 150 per gap.
+    EXPECT_EQ(a->template_rect.top, 150);
+    EXPECT_EQ(b->template_rect.top, 150 + 150 + 150);
+    EXPECT_EQ(c->template_rect.top, 750);
+    EXPECT_EQ(Stack().count(), 1);
+
+    Click({150, 150});
+    QTest::mouseClick(view.get(), Qt::RightButton, {}, QPoint(150, 150));
+    EXPECT_TRUE(arrangeItems.contains(GetString(128) + " (off)")) << "distributing needs three";
 }
