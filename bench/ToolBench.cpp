@@ -1,4 +1,5 @@
-// panelora-tool over 2,000 templates, one core against two: the same work, the same output.
+// panelora-tool over 2,000 templates (a contact sheet of 200), one core against two: the same work,
+// the same output.
 #include "BenchTemplates.h"
 #include "PaneloraTool.h"
 #include "document/TemplateDocument.h"
@@ -78,10 +79,19 @@ void ToolThumbnail(benchmark::State& state)
 {
     RunTool(state, QStringLiteral("thumbnail"), ThumbnailPairs());
 }
+
+// A contact sheet of 200 of the templates.
+void ToolSheet(benchmark::State& state)
+{
+    static QTemporaryDir out;
+    RunTool(state, QStringLiteral("sheet"),
+            QStringList{out.filePath(QStringLiteral("sheet.pdf"))} + TemplateFiles().mid(0, 200));
+}
 } // namespace
 
 BENCHMARK(ToolCheck)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ToolThumbnail)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ToolSheet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -9,7 +9,8 @@ build="$root/build/bench"
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DPANELORA_BUILD_BENCH=ON \
     -DPANELORA_BUILD_TESTS=OFF >/dev/null
-programs=(template_file_bench render_bench canvas_bench pane_bench popup_bench gallery_bench tool_bench)
+programs=(template_file_bench render_bench export_bench canvas_bench pane_bench popup_bench gallery_bench
+    tool_bench)
 cmake --build "$build" -j "$(nproc)" --target "${programs[@]}"
 
 export QT_QPA_PLATFORM=offscreen
@@ -58,6 +59,13 @@ ratio("panelora-tool check, 2,000 templates, 2 / 1 cores", "ToolCheck/2/real_tim
       "ToolCheck/1/real_time", 0.6)
 ratio("panelora-tool thumbnail, 2,000 templates, 2 / 1 cores", "ToolThumbnail/2/real_time",
       "ToolThumbnail/1/real_time", 0.6)
+ratio("panelora-tool sheet, 200 templates, 2 / 1 cores", "ToolSheet/2/real_time",
+      "ToolSheet/1/real_time", 0.6)
+for fmt in ("Png", "Jpeg"):
+    ratio(f"Export Image 3840 x 2160, 100 layers / draw + encode, {fmt.upper()}",
+          f"Export{fmt}/real_time", f"DrawAndEncode{fmt}/real_time", 1.3)
+    print(f"{'Export Image 3840 x 2160, 100 layers, ' + fmt.upper():<58} "
+          f"{times[f'Export{fmt}/real_time']:6.1f} ms (draw + encode {times[f'DrawAndEncode{fmt}/real_time']:.1f} ms)")
 ratio("layer pane paint, 10,000 / 10 layers", "PaintLayerTab/10000", "PaintLayerTab/10", 2)
 ratio("layer pane scroll step, 10,000 / 10 layers", "ScrollStep/10000", "ScrollStep/10", 2)
 ratio("gallery open, 2,000 / 20 templates", "OpenGallery/2000", "OpenGallery/20", 3)

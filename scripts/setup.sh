@@ -12,6 +12,9 @@ packages=(
     fonts-wine fonts-noto-cjk fontconfig # Tahoma and the Korean and Japanese glyphs
     desktop-file-utils shared-mime-info  # checking the desktop entry and the template file type
     xdg-utils libfile-mimeinfo-perl file # ... as a desktop would query them
+    appstream man-db                     # checking the software-centre listing and the man page
+    qt6-image-formats-plugins            # WebP pictures of templates
+    poppler-utils                        # reading the contact sheets back (pdftoppm, pdfinfo)
 )
 
 missing=()

@@ -90,6 +90,22 @@ QString ScriptedPrompts::ChooseFromLibrary()
     return Take(libraryPaths).value_or(QString());
 }
 
+bool ScriptedPrompts::ChooseScreenSize(ScreenSizeForm& form)
+{
+    log << QStringLiteral("screen size: %1 x %2").arg(form.width).arg(form.height);
+    const std::optional<std::optional<ScreenSizeForm>> answer = Take(screenSizes);
+    if (!answer || !*answer)
+        return false;
+    form = **answer;
+    return true;
+}
+
+QString ScriptedPrompts::ChooseImageToExport(const QString& folder, const QString& suggestedName)
+{
+    log << QStringLiteral("export in: %1 as %2").arg(folder, suggestedName);
+    return Take(exportPaths).value_or(QString());
+}
+
 ScriptedPrompts::LayerAnswer ScriptedPrompts::AcceptRect(const Rect& rect, std::int32_t aspectIndex)
 {
     return [rect, aspectIndex](int, const CObjectLayer&, LayerPropertyResult& result)

@@ -35,6 +35,8 @@ public:
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& folder, const QString& suggestedName) override;
     QString ChooseFromLibrary() override;
+    bool ChooseScreenSize(ScreenSizeForm& form) override;
+    QString ChooseImageToExport(const QString& folder, const QString& suggestedName) override;
     bool OfferRecovery(const QString& message) override;
 
     // A layer property popup that is confirmed with this rectangle (and ratio).
@@ -51,6 +53,10 @@ public:
     std::deque<QString> savePaths;
     std::deque<QString> libraryPaths;
     std::deque<bool> recoveries;
+    // None: the Screen Size popup is cancelled.
+    std::deque<std::optional<ScreenSizeForm>> screenSizes;
+    // "": the chooser is cancelled.
+    std::deque<QString> exportPaths;
 
     // What was shown, in order.
     QStringList log;

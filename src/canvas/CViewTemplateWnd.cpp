@@ -61,6 +61,13 @@ CViewTemplateWnd::CViewTemplateWnd(CEditorContext& context, QWidget* parent)
          {&TemplateDocument::structureChanged, &TemplateDocument::headerChanged})
         connect(document, changed, this, &CViewTemplateWnd::InvalidateView);
     connect(document, &TemplateDocument::layerChanged, this, &CViewTemplateWnd::InvalidateView);
+    // A template that changes its size (Screen Size, or its undo) takes a canvas of its new size.
+    connect(document, &TemplateDocument::headerChanged, this,
+            [this]
+            {
+                if (size() != QSize(Document().canvas_width, Document().canvas_height))
+                    LayoutCanvasFrame();
+            });
     // A selection shows in the overlay alone.
     connect(document, &TemplateDocument::selectionChanged, this,
             [this] { InvalidateOverlay(m_composeAll); });

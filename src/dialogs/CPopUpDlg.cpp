@@ -3,6 +3,7 @@
 #include "CImageExLayoutCtrl.h"
 #include "IPopupGallery.h"
 #include "PopupSkin.h"
+#include "ScreenSizeChoice.h"
 #include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/ScreenSize.h"
@@ -55,7 +56,8 @@ constexpr int kButtonGap = 12;
 constexpr int kButtonTabOrder[] = {SkinAddImage, SkinAddText, SkinOk,
                                    SkinDontSave, SkinCancel,  SkinClose};
 // The fields in the keyboard's order.
-constexpr int kFieldTabOrder[] = {SlotName, SlotX, SlotY, SlotWidth, SlotHeight, SlotRatio};
+constexpr int kFieldTabOrder[] = {SlotName,   SlotX,     SlotY,       SlotWidth,
+                                  SlotHeight, SlotRatio, SlotLayerFit};
 
 QSize SizeOfKind(int kind, int layoutHeight)
 {
@@ -67,6 +69,7 @@ QSize SizeOfKind(int kind, int layoutHeight)
     case PopupNewTemplate:
     case PopupObjectProperty:
     case PopupTemplateObjectProperty:
+    case PopupScreenSize:
         return {454, 278};
     case PopupOpenTemplate:
         return {696, 626};
@@ -146,11 +149,14 @@ CPopUpDlg::CPopUpDlg(CEditorContext& context, QWidget* parent)
     }
     m_ratioList = new QComboBox(this);
     m_ratioList->hide();
+    m_fitList = new QComboBox(this);
+    m_fitList->hide();
     setTabOrder(m_edits[EditName], m_edits[EditX]);
     setTabOrder(m_edits[EditX], m_edits[EditY]);
     setTabOrder(m_edits[EditY], m_edits[EditWidth]);
     setTabOrder(m_edits[EditWidth], m_edits[EditHeight]);
     setTabOrder(m_edits[EditHeight], m_ratioList);
+    setTabOrder(m_ratioList, m_fitList);
 
     connect(m_ratioList, &QComboBox::activated, this, &CPopUpDlg::OnRatioChosen);
     connect(m_edits[EditWidth], &QLineEdit::textEdited, this, [this] { OnSizeTyped(EditWidth); });
@@ -193,6 +199,12 @@ void CPopUpDlg::SetPropertyObject(const CObjectLayer& container, const CBaseObje
     m_sourceRect = object.GetTemplateRect();
     m_sourceKind = object.GetObjectKind();
     m_containerRect = container.template_rect;
+}
+
+void CPopUpDlg::SetScreenSize(std::int32_t width, std::int32_t height)
+{
+    m_values.width = width;
+    m_values.height = height;
 }
 
 void CPopUpDlg::SetGallery(IPopupGallery* gallery)
@@ -325,6 +337,24 @@ void CPopUpDlg::LayOut()
         PlaceControl(*m_ratioList, m_fieldRects[SlotRatio]);
         break;
     }
+    case PopupScreenSize:
+    {
+        const int column[] = {SlotWidth, SlotHeight, SlotRatio, SlotLayerFit};
+        for (int i = 0; i < 4; ++i)
+        {
+            m_labelRects[column[i]] = Rect{24, 59 + 42 * i, 108, 89 + 42 * i};
+            m_fieldRects[column[i]] = Rect{120, 61 + 42 * i, W - 24, 85 + 42 * i};
+        }
+        m_labelTexts[SlotWidth] = GetString(13);
+        m_labelTexts[SlotHeight] = GetString(14);
+        m_labelTexts[SlotRatio] = GetString(48);
+        m_labelTexts[SlotLayerFit] = GetString(173);
+        PlaceControl(*m_edits[EditWidth], m_fieldRects[SlotWidth]);
+        PlaceControl(*m_edits[EditHeight], m_fieldRects[SlotHeight]);
+        PlaceControl(*m_ratioList, m_fieldRects[SlotRatio]);
+        PlaceControl(*m_fitList, m_fieldRects[SlotLayerFit]);
+        break;
+    }
     case PopupOpenTemplate:
         // The template gallery fills the area between the title band and the buttons.
         if (m_gallery != nullptr)
@@ -382,8 +412,19 @@ void CPopUpDlg::FillInitialValues()
     {
         m_name = GetString(1);
         m_ratioList->clear();
-        m_ratioList->addItems({QStringLiteral("16:9"), QStringLiteral("9:16")});
+        m_ratioList->addItems(ScreenSizeListTexts());
         m_ratioList->setCurrentIndex(0);
+        ApplyRatioRule();
+        return;
+    }
+    if (m_kind == PopupScreenSize)
+    {
+        m_ratioList->clear();
+        m_ratioList->addItems(ScreenSizeListTexts());
+        m_ratioList->setCurrentIndex(ScreenSizePosition(QSize(m_values.width, m_values.height)));
+        m_fitList->clear();
+        m_fitList->addItems({GetString(174), GetString(175)});
+        m_fitList->setCurrentIndex(0);
         ApplyRatioRule();
         return;
     }
@@ -430,6 +471,8 @@ QWidget* CPopUpDlg::FieldOf(int slot) const
         return m_edits[EditHeight];
     case SlotRatio:
         return m_ratioList;
+    case SlotLayerFit:
+        return m_fitList;
     default:
         return m_layoutEditor;
     }
@@ -540,24 +583,9 @@ void CPopUpDlg::ApplyWindowShape()
 void CPopUpDlg::ApplyRatioRule()
 {
     const int s = m_ratioList->currentIndex();
-    if (m_kind == PopupNewTemplate)
+    if (m_kind == PopupNewTemplate || m_kind == PopupScreenSize)
     {
-        // The two entries offered fix the size; only without a choice could it be typed.
-        const bool typed = static_cast<unsigned>(s) > 7;
-        m_edits[EditWidth]->setEnabled(typed);
-        m_edits[EditHeight]->setEnabled(typed);
-        if (s == 0)
-        {
-            m_values.width = 1920;
-            m_values.height = 1080;
-        }
-        else if (s == 1)
-        {
-            m_values.width = 1080;
-            m_values.height = 1920;
-        }
-        if (!typed)
-            WriteEdits();
+        ApplyScreenSizeRule();
         return;
     }
     if (m_kind != PopupVideoProperty)
@@ -570,6 +598,30 @@ void CPopUpDlg::ApplyRatioRule()
             FitWidthToHeight(m_values, *factor, m_context.document->template_width);
     }
     WriteEdits();
+}
+
+void CPopUpDlg::ApplyScreenSizeRule()
+{
+    const std::optional<QSize> preset = ScreenPresetSize(m_ratioList->currentIndex());
+    // A size of the list fixes Width and Height; Custom lets them be typed, starting from the
+    // size shown.
+    m_edits[EditWidth]->setEnabled(!preset);
+    m_edits[EditHeight]->setEnabled(!preset);
+    if (preset)
+    {
+        m_values.width = preset->width();
+        m_values.height = preset->height();
+    }
+    WriteEdits();
+}
+
+std::optional<QSize> CPopUpDlg::AcceptedScreenSize()
+{
+    const std::optional<QSize> size =
+        CheckScreenSize(m_edits[EditWidth]->text(), m_edits[EditHeight]->text());
+    if (!size)
+        m_context.GetPrompts().Notice(ScreenSizeNotice());
+    return size;
 }
 
 void CPopUpDlg::OnRatioChosen()
@@ -640,8 +692,21 @@ void CPopUpDlg::OnOK()
             m_context.GetPrompts().Notice(GetString(3));
             return;
         }
-        m_newTemplate = NewTemplateForm{m_name, m_values.width, m_values.height};
-        CloseWith(PopupOk);
+        if (const std::optional<QSize> size = AcceptedScreenSize())
+        {
+            m_newTemplate = NewTemplateForm{m_name, size->width(), size->height()};
+            CloseWith(PopupOk);
+        }
+        return;
+    case PopupScreenSize:
+        ReadEdits();
+        if (const std::optional<QSize> size = AcceptedScreenSize())
+        {
+            m_screenSize = ScreenSizeForm{
+                size->width(), size->height(),
+                m_fitList->currentIndex() == 1 ? LayerFit::KeepPixels : LayerFit::ScaleWithScreen};
+            CloseWith(PopupOk);
+        }
         return;
     case PopupOpenTemplate:
     {
@@ -868,6 +933,12 @@ void CPopUpDlg::PaintContent(QPainter& dc)
         PaintLabel(dc, SlotWidth, kLabelFlags, false);
         PaintLabel(dc, SlotHeight, kLabelFlags, false);
         PaintLabel(dc, SlotRatio, kSingleLineLabelFlags, true);
+        return;
+    case PopupScreenSize:
+        PaintLabel(dc, SlotWidth, kLabelFlags, false);
+        PaintLabel(dc, SlotHeight, kLabelFlags, false);
+        PaintLabel(dc, SlotRatio, kSingleLineLabelFlags, true);
+        PaintLabel(dc, SlotLayerFit, kSingleLineLabelFlags, true);
         return;
     case PopupOpenTemplate:
         if (m_gallery != nullptr)

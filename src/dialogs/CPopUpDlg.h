@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 // The popup's picture buttons.
 enum SkinButton : int
@@ -60,13 +61,16 @@ enum LabelSlot : int
     SlotHeight = 4,
     SlotRatio = 5,
     SlotLayout = 6,
-    LabelSlotCount = 7,
+    // The Screen Size popup's choice of how the layers follow.
+    SlotLayerFit = 7,
+    LabelSlotCount = 8,
 };
 
-// The editor's one popup window: a frameless, skinned modal dialog that shows one of the eight
-// popup kinds (questions, notices, the New Template form, the Open Template gallery, the property
-// popups of layers and of the objects inside an Image+Text layer). It draws its own frame, title,
-// buttons and labels; its window takes the frame's shape; it is dragged by its top 51 pixel rows.
+// The editor's one popup window: a frameless, skinned modal dialog that shows one of the popup
+// kinds (questions, notices, the New Template form, the Open Template gallery, the property popups
+// of layers and of the objects inside an Image+Text layer, the Screen Size popup). It draws its own
+// frame, title, buttons and labels; its window takes the frame's shape; it is dragged by its top 51
+// pixel rows.
 //
 // Use: construct, SetKind (and, per kind, SetSaveQuestion, SetPropertyLayer, SetPropertyObject or
 // SetGallery), then DoModal. The popup closes only through its picture buttons: OK returns PopupOk
@@ -103,12 +107,16 @@ public:
     void SetPropertyObject(const CObjectLayer& container, const CBaseObject& object);
     // The template gallery of a PopupOpenTemplate; the popup owns its control from now on.
     void SetGallery(IPopupGallery* gallery);
+    // The template's present size, which a PopupScreenSize opens with.
+    void SetScreenSize(std::int32_t width, std::int32_t height);
 
     // Runs the popup modally: PopupOk, PopupCancel or (the save question) PopupDontSave.
     int DoModal();
 
     // The answer of the New Template form on OK.
     const NewTemplateForm& NewTemplateResult() const { return m_newTemplate; }
+    // The answer of the Screen Size popup on OK.
+    const ScreenSizeForm& ScreenSizeResult() const { return m_screenSize; }
     // The accepted rectangle of a property popup on OK: the layer's template rectangle (kinds 5-7)
     // or the object's (kind 8).
     const Rect& AcceptedRect() const { return m_accepted; }
@@ -130,6 +138,8 @@ public:
     const Rect& LabelRect(int slot) const { return m_labelRects.at(slot); }
     QLineEdit* EditOf(int edit) const { return m_edits.at(edit); }
     QComboBox* RatioList() const { return m_ratioList; }
+    // The Screen Size popup's list of how the layers follow.
+    QComboBox* LayerFitList() const { return m_fitList; }
     IPopupGallery* Gallery() const { return m_gallery; }
     CImageExLayoutCtrl* LayoutEditor() const { return m_layoutEditor; }
     // The Image+Text popup's layout area height.
@@ -190,6 +200,11 @@ private:
     void ApplyWindowShape();
 
     void ApplyRatioRule();
+    // The New Template form's and the Screen Size popup's list: a size fills and disables the
+    // Width and Height edits, Custom enables them.
+    void ApplyScreenSizeRule();
+    // Their OK: the typed size, or a notice and false.
+    std::optional<QSize> AcceptedScreenSize();
     void OnRatioChosen();
     void OnSizeTyped(int edit);
     // The X, Y, Width and Height edits that hold a number go into the values.
@@ -215,6 +230,7 @@ private:
     FrameValues m_values;
     std::array<QLineEdit*, PopupEditCount> m_edits{};
     QComboBox* m_ratioList = nullptr;
+    QComboBox* m_fitList = nullptr;
     CImageExLayoutCtrl* m_layoutEditor = nullptr;
     int m_dialogWidth = 450;
     int m_dialogHeight = 200;
@@ -257,6 +273,7 @@ private:
 
     // Results.
     NewTemplateForm m_newTemplate;
+    ScreenSizeForm m_screenSize;
     Rect m_accepted;
     std::int32_t m_acceptedAspect = 0;
     QString m_templatePath;

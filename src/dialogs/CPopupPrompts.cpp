@@ -137,6 +137,40 @@ QString CPopupPrompts::ChooseFromLibrary()
     return popup.TemplatePath();
 }
 
+bool CPopupPrompts::ChooseScreenSize(ScreenSizeForm& form)
+{
+    CPopUpDlg popup(m_context, Parent());
+    popup.SetKind(PopupScreenSize, GetString(172), QString());
+    popup.SetScreenSize(form.width, form.height);
+    if (popup.DoModal() != PopupOk)
+        return false;
+    form = popup.ScreenSizeResult();
+    return true;
+}
+
+QString CPopupPrompts::ChooseImageToExport(const QString& folder, const QString& suggestedName)
+{
+    const QStringList filters{QStringLiteral("PNG (*.png)"), QStringLiteral("JPEG (*.jpg *.jpeg)"),
+                              QStringLiteral("WebP (*.webp)")};
+    const QStringList suffixes{QStringLiteral("png"), QStringLiteral("jpg"),
+                               QStringLiteral("webp")};
+    QFileDialog dialog(Parent(), QString(), folder);
+    dialog.setNameFilters(filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(suffixes.constFirst());
+    dialog.selectFile(suggestedName);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &filters, &suffixes](const QString& filter)
+                     {
+                         const qsizetype chosen = filters.indexOf(filter);
+                         if (chosen >= 0)
+                             dialog.setDefaultSuffix(suffixes.at(chosen));
+                     });
+    return ChosenFile(dialog);
+}
+
 bool CPopupPrompts::OfferRecovery(const QString& message)
 {
     CPopUpDlg popup(m_context, Parent());

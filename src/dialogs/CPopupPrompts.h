@@ -10,7 +10,8 @@ class CEditorContext;
 // The popups the program installs in the editor context: every question, notice and form is a
 // CPopUpDlg run modally over the window that is active (the popup already open, else the owner,
 // else the application's active window, which takes the keyboard back when the popup closes); the
-// file choices are the platform's file dialogs for "Panelora Template File (*.tmplt)".
+// file choices are the platform's file dialogs for "Panelora Template File (*.tmplt)" and, to
+// export pictures, for the image formats.
 class CPopupPrompts final : public Prompts
 {
 public:
@@ -33,6 +34,11 @@ public:
     // The Open Template gallery over the template folder: the chosen template's path, "" when
     // the popup is cancelled or OK finds nothing chosen.
     QString ChooseFromLibrary() override;
+    bool ChooseScreenSize(ScreenSizeForm& form) override;
+    // The picture file to write, for "PNG (*.png)", "JPEG (*.jpg *.jpeg)" or "WebP (*.webp)";
+    // the chosen filter's suffix is added when no suffix was typed. An existing file is not
+    // questioned here: the caller asks before overwriting.
+    QString ChooseImageToExport(const QString& folder, const QString& suggestedName) override;
     bool OfferRecovery(const QString& message) override;
 
 private:

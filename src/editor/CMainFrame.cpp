@@ -5,6 +5,7 @@
 #include "CEditorContext.h"
 #include "CPaneFrame.h"
 #include "PaneOperations.h"
+#include "ScreenCommands.h"
 #include "Settings.h"
 #include "TemplateCommands.h"
 #include "canvas/ArrangeOperations.h"
@@ -153,6 +154,8 @@ void CMainFrame::BuildMenus()
     AddCommand(CommandOpenFromLibrary, [&c] { OpenTemplateFromLibrary(c); });
     AddCommand(CommandSave, [&c] { SaveTemplate(c); }, {QKeySequence(Qt::CTRL | Qt::Key_S)});
     AddCommand(CommandSaveAs, [&c] { SaveTemplateAs(c); });
+    AddCommand(CommandScreenSize, [&c] { ChangeScreenSize(c); });
+    AddCommand(CommandExportImage, [&c] { ExportImage(c); });
     AddCommand(CommandExit, [this] { close(); });
     AddCommand(CommandAbout, [this] { ShowAbout(); });
     AddCommand(CommandTemplateDesign, [&c] { c.mode = ModeTemplateDesign; })->setCheckable(true);
@@ -205,7 +208,8 @@ void CMainFrame::BuildMenus()
     };
     m_fileMenu = menu();
     m_fileMenu->addActions({Action(CommandNew), Action(CommandOpen), Action(CommandOpenFromLibrary),
-                            Action(CommandSave), Action(CommandSaveAs)});
+                            Action(CommandSave), Action(CommandSaveAs), Action(CommandScreenSize),
+                            Action(CommandExportImage)});
     m_fileMenu->addSeparator();
     m_recentMenu = menu();
     connect(m_recentMenu, &QMenu::aboutToShow, this, &CMainFrame::FillRecentMenu);
@@ -316,6 +320,8 @@ void CMainFrame::UpdateCommands()
         {CommandOpenFromLibrary, 101, true, false},
         {CommandSave, 40, document != nullptr && document->modified() != 0, false},
         {CommandSaveAs, 41, c.template_open != 0 && (design || contents), false},
+        {CommandScreenSize, 170, c.template_open != 0 && design, false},
+        {CommandExportImage, 171, c.template_open != 0 && design, false},
         {CommandExit, 42, true, false},
         {CommandAbout, 43, true, false},
         {CommandTemplateDesign, 44, true, design},

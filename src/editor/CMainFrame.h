@@ -23,6 +23,8 @@ enum MainCommandId : int
     CommandSave = 32783,
     CommandSaveAs = 32784,
     CommandOpenFromLibrary = 32791,
+    CommandScreenSize = 32810,
+    CommandExportImage = 32811,
     CommandExit = 57665,
     CommandAbout = 57664,
     CommandTemplateDesign = 32774,

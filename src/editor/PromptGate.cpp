@@ -55,6 +55,16 @@ QString PromptGate::ChooseFromLibrary()
     return Open().ChooseFromLibrary();
 }
 
+bool PromptGate::ChooseScreenSize(ScreenSizeForm& form)
+{
+    return Open().ChooseScreenSize(form);
+}
+
+QString PromptGate::ChooseImageToExport(const QString& folder, const QString& suggestedName)
+{
+    return Open().ChooseImageToExport(folder, suggestedName);
+}
+
 bool PromptGate::OfferRecovery(const QString& message)
 {
     return Open().OfferRecovery(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commands/LayerFit.h"
 #include "model/Rect.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ enum PopupKind : int
     PopupVideoProperty = 6,
     PopupImageTextProperty = 7,
     PopupTemplateObjectProperty = 8,
+    PopupScreenSize = 9,
 };
 
 // What a modal popup returns: OK (1) or Cancel (2). Every way of closing other than OK is Cancel.
@@ -44,6 +46,14 @@ struct NewTemplateForm
     QString name;
     std::int32_t width = 1920;
     std::int32_t height = 1080;
+};
+
+// What the Screen Size popup hands back on OK; it opens with the template's present size.
+struct ScreenSizeForm
+{
+    std::int32_t width = 1920;
+    std::int32_t height = 1080;
+    LayerFit fit = LayerFit::ScaleWithScreen;
 };
 
 // What a layer's property popup hands back on OK, already checked against the template.
@@ -86,6 +96,10 @@ public:
     virtual QString ChooseFileToSave(const QString& folder, const QString& suggestedName) = 0;
     // The Open Template gallery: the path of the template chosen, or "".
     virtual QString ChooseFromLibrary() = 0;
+    // The Screen Size popup; on OK `form` holds the size and the layers' fit chosen.
+    virtual bool ChooseScreenSize(ScreenSizeForm& form) = 0;
+    // The file chooser of Export Image: the full path chosen, or "".
+    virtual QString ChooseImageToExport(const QString& folder, const QString& suggestedName) = 0;
     // At start-up, the offer of a template that a run which ended abnormally left unsaved: true
     // to restore it, false to put it aside.
     virtual bool OfferRecovery(const QString& message) = 0;
@@ -112,5 +126,7 @@ public:
     QString ChooseFileToOpen(const QString&) override { return {}; }
     QString ChooseFileToSave(const QString&, const QString&) override { return {}; }
     QString ChooseFromLibrary() override { return {}; }
+    bool ChooseScreenSize(ScreenSizeForm&) override { return false; }
+    QString ChooseImageToExport(const QString&, const QString&) override { return {}; }
     bool OfferRecovery(const QString&) override { return false; }
 };

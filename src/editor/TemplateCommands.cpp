@@ -96,13 +96,9 @@ void NewTemplate(CEditorContext& context)
     document.ClearUndo();
     document.layers->RemoveAll();
     document.template_title = form.name;
-    document.template_width = form.width;
-    document.template_height = form.height;
+    document.SetTemplateSize(form.width, form.height);
     document.template_type = NewTemplateType(document, 1);
     document.template_group = 1000;
-    document.template_orientation = document.template_width > document.template_height
-                                        ? QStringLiteral("landscape")
-                                        : QStringLiteral("portrait");
     document.template_path.clear();
     // The canvas is made for the screen as it is now.
     document.SetScreen(PrimaryScreenSize());

@@ -13,6 +13,14 @@ std::int32_t ClampCanvasDimension(std::int64_t value)
 }
 } // namespace
 
+void TemplateHeader::SetTemplateSize(std::int32_t width, std::int32_t height)
+{
+    template_width = width;
+    template_height = height;
+    template_orientation =
+        height > width ? QStringLiteral("portrait") : QStringLiteral("landscape");
+}
+
 void TemplateHeader::ComputeCanvasSize(QSize screen)
 {
     if (template_orientation == u"portrait" && template_width > template_height)

@@ -20,6 +20,9 @@ struct TemplateHeader
     std::int32_t canvas_width = 0;
     std::int32_t canvas_height = 0;
 
+    // Gives the template a size and the orientation that goes with it: "portrait" exactly when it
+    // is higher than wide. The canvas is not computed here.
+    void SetTemplateSize(std::int32_t width, std::int32_t height);
     // Canvas size from the template size and `screen`; exchanges the template's width and height
     // first when a portrait template is stored wider than high. No size, however damaged,
     // divides by zero or overflows, and the canvas is never smaller than 1 x 1.

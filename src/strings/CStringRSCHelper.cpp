@@ -46,6 +46,19 @@ const char16_t* const* SpokenTableOf(std::int32_t language)
     }
 }
 
+const char16_t* const* ScreenTableOf(std::int32_t language)
+{
+    switch (language)
+    {
+    case LanguageKorean:
+        return kKoreanScreenTexts;
+    case LanguageJapanese:
+        return kJapaneseScreenTexts;
+    default:
+        return nullptr;
+    }
+}
+
 // Entry `index` of the language's table; the English one where the language has no table or
 // leaves the entry empty.
 QString TextAt(const char16_t* const* table, const char16_t* const* english, int index)
@@ -68,6 +81,8 @@ QString CStringRSCHelper::GetString(int id) const
         return TextAt(ExtraTableOf(m_language), kEnglishExtraTexts, id - kExtraFirstId);
     if (id >= kSpokenFirstId && id < kSpokenFirstId + kSpokenStringCount)
         return TextAt(SpokenTableOf(m_language), kEnglishSpokenTexts, id - kSpokenFirstId);
+    if (id >= kScreenFirstId && id < kScreenFirstId + kScreenStringCount)
+        return TextAt(ScreenTableOf(m_language), kEnglishScreenTexts, id - kScreenFirstId);
     if (id < 1 || id > kStringCount)
         return QString();
     return TextAt(TableOf(m_language), kEnglishTexts, id - 1);

@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
-// The UI texts by id (1 to 58, the later ones from 101 and the spoken ones from 150) in the current
-// language. Korean (100), Japanese (103) and the Chinese menu choice (104) have tables; every other
-// code shows English, and a missing or empty translation falls back to English.
+// The UI texts by id (1 to 58, the later ones from 101, the spoken ones from 150, those of screen
+// sizes and pictures from 170) in the current language. Korean (100), Japanese (103) and the
+// Chinese menu choice (104) have tables; every other code shows English, and a missing or empty
+// translation falls back to English.
 class CStringRSCHelper final : public Singleton<CStringRSCHelper>
 {
     friend class Singleton<CStringRSCHelper>;

@@ -26,3 +26,12 @@ constexpr int kSpokenStringCount = 10;
 extern const char16_t* const kEnglishSpokenTexts[kSpokenStringCount];
 extern const char16_t* const kKoreanSpokenTexts[kSpokenStringCount];
 extern const char16_t* const kJapaneseSpokenTexts[kSpokenStringCount];
+
+// Texts of the screen sizes and of the pictures of templates (Screen Size, Export Image), from id
+// 170 on. Korean and Japanese have their own; every other language shows English.
+constexpr int kScreenFirstId = 170;
+constexpr int kScreenStringCount = 9;
+
+extern const char16_t* const kEnglishScreenTexts[kScreenStringCount];
+extern const char16_t* const kKoreanScreenTexts[kScreenStringCount];
+extern const char16_t* const kJapaneseScreenTexts[kScreenStringCount];

@@ -21,13 +21,13 @@ QString ThumbnailPathOf(const QString& templatePath, const QString& thumbnailFol
     return thumbnailFolder + u'/' + FileTitleOfPath(templatePath) + QStringLiteral(".png");
 }
 
-QSize ThumbnailSize(int canvasWidth, int canvasHeight)
+QSize ThumbnailSize(int width, int height)
 {
-    if (canvasWidth <= 0 || canvasHeight <= 0)
+    if (width <= 0 || height <= 0)
         return QSize();
-    if (canvasWidth > canvasHeight)
-        return QSize(480, static_cast<int>(std::int64_t{canvasHeight} * 480 / canvasWidth));
-    return QSize(static_cast<int>(std::int64_t{canvasWidth} * 270 / canvasHeight), 270);
+    if (width > height)
+        return QSize(480, static_cast<int>(std::int64_t{height} * 480 / width));
+    return QSize(static_cast<int>(std::int64_t{width} * 270 / height), 270);
 }
 
 QByteArray FindImageWriterFormat(const QByteArray& mimeType)
@@ -41,8 +41,8 @@ QByteArray FindImageWriterFormat(const QByteArray& mimeType)
 QImage RenderTemplateThumbnail(const CObjectLayerList& layers, const CGdipTextHelper2* label)
 {
     const CanvasScale& scale = layers.Scale();
-    const QSize size = ThumbnailSize(scale.canvas_width, scale.canvas_height);
-    if (size.isEmpty())
+    const QSize size = ThumbnailSize(scale.template_width, scale.template_height);
+    if (size.isEmpty() || scale.canvas_width <= 0 || scale.canvas_height <= 0)
         return QImage();
     QImage surface(scale.canvas_width, scale.canvas_height, QImage::Format_ARGB32);
     surface.fill(Qt::transparent);

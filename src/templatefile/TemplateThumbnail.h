@@ -27,12 +27,14 @@ QString FileTitleOfPath(const QString& path);
 // The thumbnail of a template file: the thumbnail folder + its file title + ".png".
 QString ThumbnailPathOf(const QString& templatePath, const QString& thumbnailFolder);
 
-// The thumbnail's size for a canvas: 480 wide for a landscape canvas, otherwise 270 high.
-QSize ThumbnailSize(int canvasWidth, int canvasHeight);
+// The thumbnail's size for a template of width x height: 480 wide when it is wider than high,
+// otherwise 270 high, the other side in the template's proportions (truncated).
+QSize ThumbnailSize(int width, int height);
 
 // Every layer (visible or not) as an opaque box on a transparent surface of the list's canvas
-// size, labelled by `label`, smoothly scaled down to the thumbnail size; a null picture when that
-// size is empty.
+// size, labelled by `label`, smoothly scaled to the thumbnail size of the template (so that the
+// thumbnail has the template's proportions, which the canvas only approaches); a null picture
+// when that size is empty.
 QImage RenderTemplateThumbnail(const CObjectLayerList& layers, const CGdipTextHelper2* label);
 
 // Writes a thumbnail picture in the image writer's `format`, replacing an existing file only once

@@ -1,14 +1,17 @@
 #include "PaneloraTool.h"
 
+#include "ContactSheet.h"
 #include "TemplateJson.h"
 #include "document/TemplateDocument.h"
 #include "editor/Settings.h"
 #include "model/CObjectLayerList.h"
 #include "render/CGdipTextHelper2.h"
+#include "render/TemplatePicture.h"
 #include "strings/CStringRSCHelper.h"
 #include "templatefile/CXmlParser.h"
 #include "templatefile/FilePath.h"
 #include "templatefile/TemplateFile.h"
+#include "templatefile/TemplateImageExport.h"
 #include "templatefile/TemplateThumbnail.h"
 
 #include <QCommandLineParser>
@@ -18,6 +21,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -26,12 +30,16 @@ namespace
 {
 const char kFailedToOpen[] = "Failed to open Template.";
 
-// What every file's work shares, read only: the screen behind the canvas and the thumbnails'
-// image format.
+// What every file's work shares, read only: the screen behind the canvas, the thumbnails' image
+// format, the layer opacity of pictures and render's picture size (a fixed size, or a scale of
+// the template's own; neither: its own size).
 struct ToolSettings
 {
     QSize screen;
     QByteArray imageFormat;
+    std::int32_t opacity = 50;
+    QSize pictureSize;
+    double pictureScale = 0.0;
 };
 
 // What one file's work printed and how it ended.
@@ -58,6 +66,9 @@ void Say(QIODevice& device, const QString& line)
 // One unit of work on one file (or one input and its output), with a template document of its
 // own.
 using FileWork = std::function<FileResult(const QStringList& files, const ToolSettings& settings)>;
+// A command that runs its files itself (the contact sheet: many inputs, one output).
+using WholeRun = std::function<int(const QStringList& files, const ToolSettings& settings, int jobs,
+                                   QIODevice& out, QIODevice& err)>;
 
 struct Command
 {
@@ -67,7 +78,24 @@ struct Command
     // How many of the files one unit of work takes: 1 (each file), 2 (each input and output).
     int filesPerWork;
     FileWork work;
+    WholeRun whole = nullptr;
 };
+
+// `units` calls of `run` (0 to units - 1) on up to `jobs` threads at once.
+void RunUnits(qsizetype units, int jobs, const std::function<void(qsizetype)>& run)
+{
+    if (jobs <= 1 || units <= 1)
+    {
+        for (qsizetype unit = 0; unit < units; ++unit)
+            run(unit);
+        return;
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(jobs);
+    for (qsizetype unit = 0; unit < units; ++unit)
+        pool.start([&run, unit] { run(unit); });
+    pool.waitForDone();
+}
 
 bool OpenOrComplain(TemplateDocument& document, const QString& path, FileResult& result)
 {
@@ -133,6 +161,83 @@ FileResult Thumbnail(const QStringList& files, const ToolSettings& settings)
     return result;
 }
 
+// The size render draws a template of `own` at: the fixed size, the scaled one (each side rounded
+// and at least 1), or its own.
+QSize PictureSizeFor(QSize own, const ToolSettings& settings)
+{
+    if (!settings.pictureSize.isEmpty())
+        return settings.pictureSize;
+    if (settings.pictureScale <= 0.0)
+        return own;
+    const auto scaled = [&settings](int side)
+    {
+        const double value = std::round(side * settings.pictureScale);
+        return value > kMaxPictureDimension ? kMaxPictureDimension + 1
+                                            : std::max(1, static_cast<int>(value));
+    };
+    return QSize(scaled(own.width()), scaled(own.height()));
+}
+
+FileResult Render(const QStringList& files, const ToolSettings& settings)
+{
+    FileResult result;
+    TemplateDocument document(settings.screen);
+    if (!OpenOrComplain(document, files[0], result))
+        return result;
+    const QSize size = PictureSizeFor(TemplatePictureSize(document), settings);
+    if (size.width() > kMaxPictureDimension || size.height() > kMaxPictureDimension)
+    {
+        Say(result.err, QStringLiteral("%1: a picture of %2 x %3 is larger than %4 pixels a side.")
+                            .arg(files[0])
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(kMaxPictureDimension));
+        result.code = ToolFileFailed;
+        return result;
+    }
+    if (!ExportTemplateImage(document, *document.layers, settings.opacity, files[1], size))
+    {
+        Say(result.err, files[1] + QStringLiteral(": could not be written."));
+        result.code = ToolFileFailed;
+    }
+    return result;
+}
+
+// The contact sheet: every template's cell drawn and compressed on the threads, in the order of
+// the files; then the pages written at once. A file that cannot be read keeps its cell, with the
+// failure shown, and its error line.
+int Sheet(const QStringList& files, const ToolSettings& settings, int jobs, QIODevice&,
+          QIODevice& err)
+{
+    const QString output = files.constFirst();
+    const QStringList inputs = files.mid(1);
+    std::vector<PdfImage> cells(static_cast<std::size_t>(inputs.size()));
+    std::vector<FileResult> results(static_cast<std::size_t>(inputs.size()));
+    RunUnits(inputs.size(), jobs,
+             [&](qsizetype unit)
+             {
+                 const auto at = static_cast<std::size_t>(unit);
+                 const QString& path = inputs[unit];
+                 TemplateDocument document(settings.screen);
+                 const bool read = OpenOrComplain(document, path, results[at]);
+                 cells[at] = MakePdfImage(
+                     RenderSheetCell(path, read ? &document : nullptr, settings.opacity));
+             });
+    int code = ToolSuccess;
+    for (const FileResult& result : results)
+    {
+        err.write(result.err);
+        code = std::max(code, result.code);
+    }
+    if (!WritePdfImagePages(output, cells, LayOutSheet(static_cast<int>(inputs.size())),
+                            QStringLiteral("Panelora templates")))
+    {
+        Say(err, output + QStringLiteral(": could not be written."));
+        code = ToolFileFailed;
+    }
+    return code;
+}
+
 FileResult Check(const QStringList& files, const ToolSettings& settings)
 {
     FileResult result;
@@ -159,6 +264,9 @@ const std::map<QString, Command>& Commands()
         {QStringLiteral("check"), {"check FILE...", 1, -1, 1, Check}},
         {QStringLiteral("thumbnail"),
          {"thumbnail IN OUT.png [IN OUT.png]...", 2, -1, 2, Thumbnail}},
+        {QStringLiteral("render"),
+         {"render IN OUT [IN OUT]... [--size WxH | --scale S]", 2, -1, 2, Render}},
+        {QStringLiteral("sheet"), {"sheet OUT.pdf FILE...", 2, -1, 1, nullptr, Sheet}},
     };
     return commands;
 }
@@ -168,26 +276,16 @@ const std::map<QString, Command>& Commands()
 int RunAll(const Command& command, const QStringList& files, const ToolSettings& settings, int jobs,
            QIODevice& out, QIODevice& err)
 {
+    if (command.whole)
+        return command.whole(files, settings, jobs, out, err);
     const qsizetype units = files.size() / command.filesPerWork;
     std::vector<FileResult> results(static_cast<std::size_t>(units));
-    const auto runUnit = [&](qsizetype unit)
-    {
-        results[static_cast<std::size_t>(unit)] =
-            command.work(files.mid(unit * command.filesPerWork, command.filesPerWork), settings);
-    };
-    if (jobs <= 1 || units <= 1)
-    {
-        for (qsizetype unit = 0; unit < units; ++unit)
-            runUnit(unit);
-    }
-    else
-    {
-        QThreadPool pool;
-        pool.setMaxThreadCount(jobs);
-        for (qsizetype unit = 0; unit < units; ++unit)
-            pool.start([&runUnit, unit] { runUnit(unit); });
-        pool.waitForDone();
-    }
+    RunUnits(units, jobs,
+             [&](qsizetype unit)
+             {
+                 results[static_cast<std::size_t>(unit)] = command.work(
+                     files.mid(unit * command.filesPerWork, command.filesPerWork), settings);
+             });
     int code = ToolSuccess;
     for (const FileResult& result : results)
     {
@@ -233,9 +331,21 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
         QStringLiteral("jobs"),
         QStringLiteral("Files worked on at once (default: one per core); the output is the same."),
         QStringLiteral("N"));
+    const QCommandLineOption sizeOption(
+        QStringLiteral("size"),
+        QStringLiteral("render: the picture's size in pixels, each side 1 to 16384 (default: the "
+                       "template's own size)."),
+        QStringLiteral("WxH"));
+    const QCommandLineOption scaleOption(
+        QStringLiteral("scale"),
+        QStringLiteral("render: the picture's size as a factor of the template's (0.5 is half, 2 "
+                       "twice), each side rounded and at most 16384."),
+        QStringLiteral("S"));
     parser.addOption(screenOption);
     parser.addOption(languageOption);
     parser.addOption(jobsOption);
+    parser.addOption(sizeOption);
+    parser.addOption(scaleOption);
     parser.addPositionalArgument(QStringLiteral("command"), CommandSummary(),
                                  QStringLiteral("COMMAND [FILE...]"));
 
@@ -256,6 +366,25 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
     settings.imageFormat = FindImageWriterFormat("image/png");
     if (settings.imageFormat.isEmpty())
         settings.imageFormat = FindImageWriterFormat("image/bmp");
+    settings.opacity = ReadLayerAlpha();
+    if (parser.isSet(sizeOption) && parser.isSet(scaleOption))
+        return UsageError(err, QStringLiteral("--size and --scale cannot be given together."));
+    if (parser.isSet(sizeOption))
+    {
+        const QRegularExpressionMatch picture = sizePattern.match(parser.value(sizeOption));
+        if (!picture.hasMatch() || picture.captured(1).toInt() > kMaxPictureDimension ||
+            picture.captured(2).toInt() > kMaxPictureDimension)
+            return UsageError(err, QStringLiteral("--size takes a size such as 3840x2160, each "
+                                                  "side from 1 to 16384."));
+        settings.pictureSize = QSize(picture.captured(1).toInt(), picture.captured(2).toInt());
+    }
+    if (parser.isSet(scaleOption))
+    {
+        bool number = false;
+        settings.pictureScale = parser.value(scaleOption).toDouble(&number);
+        if (!number || !std::isfinite(settings.pictureScale) || settings.pictureScale <= 0.0)
+            return UsageError(err, QStringLiteral("--scale takes a number above 0, such as 0.5."));
+    }
 
     int jobs = QThread::idealThreadCount();
     if (parser.isSet(jobsOption))
@@ -292,5 +421,17 @@ int RunPaneloraTool(const QStringList& arguments, QIODevice& out, QIODevice& err
         count % command.filesPerWork != 0)
         return UsageError(err, QStringLiteral("usage: panelora-tool ") +
                                    QLatin1String(command.synopsis));
+    if ((parser.isSet(sizeOption) || parser.isSet(scaleOption)) && name != u"render")
+        return UsageError(err, QStringLiteral("--size and --scale belong to render."));
+    if (name == u"render")
+    {
+        for (qsizetype i = 1; i < positional.size(); i += 2)
+        {
+            if (ExportFormatOfPath(positional[i]).isEmpty())
+                return UsageError(err, positional[i] +
+                                           QStringLiteral(": render writes .png, .jpg, .jpeg or "
+                                                          ".webp pictures."));
+        }
+    }
     return RunAll(command, positional, settings, jobs, out, err);
 }

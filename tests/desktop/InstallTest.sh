@@ -16,6 +16,41 @@ test -x "$prefix/bin/panelora-editor"
 test -x "$prefix/bin/panelora-tool"
 
 desktop-file-validate "$prefix/share/applications/panelora-editor.desktop"
+
+# The software-centre listing: valid, and naming the desktop entry and the file type it opens.
+metainfo="$prefix/share/metainfo/com.brightwell.PaneloraEditor.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >/dev/null
+for needed in '<launchable type="desktop-id">panelora-editor.desktop</launchable>' \
+    '<mediatype>application/x-panelora-template</mediatype>' '<screenshot type="default">'; do
+    if ! grep -qF "$needed" "$metainfo"; then
+        echo "install: the metainfo file lacks $needed" >&2
+        exit 1
+    fi
+done
+
+# The man page: it formats without a warning and names every command, option and exit code.
+manpage="$prefix/share/man/man1/panelora-tool.1"
+warnings=$(MANWIDTH=80 man --warnings -l "$manpage" 2>&1 >/dev/null)
+if [[ -n "$warnings" ]]; then
+    echo "install: the man page does not format cleanly: $warnings" >&2
+    exit 1
+fi
+page=$(MANWIDTH=200 man -l "$manpage" 2>/dev/null)
+help=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/panelora-tool" --help)
+commands=$(sed -n '/Commands:/,$p' <<<"$help" | grep -oE '^ +[a-z]+ [A-Z]' | awk '{print $1}')
+options=$(grep -o -- '--[a-z]\+' <<<"$help" | sort -u)
+for word in $commands $options "EXIT STATUS"; do
+    if ! grep -qF -- "$word" <<<"$page"; then
+        echo "install: the man page does not mention $word" >&2
+        exit 1
+    fi
+done
+for code in 0 1 2; do
+    if ! grep -qE "^ +$code\b" <<<"$page"; then
+        echo "install: the man page does not explain exit code $code" >&2
+        exit 1
+    fi
+done
 for size in 16 22 24 32 48 64 128 256; do
     for icon in apps/panelora-editor mimetypes/application-x-panelora-template; do
         file="$prefix/share/icons/hicolor/${size}x${size}/$icon.png"
@@ -46,6 +81,8 @@ contents=$(dpkg-deb -c "$package")
 for path in ./usr/bin/panelora-editor ./usr/bin/panelora-tool \
     ./usr/share/applications/panelora-editor.desktop \
     ./usr/share/mime/packages/panelora-template.xml \
+    ./usr/share/metainfo/com.brightwell.PaneloraEditor.metainfo.xml \
+    ./usr/share/man/man1/panelora-tool.1 \
     ./usr/share/icons/hicolor/256x256/apps/panelora-editor.png; do
     if ! grep -qF " $path" <<<"$contents"; then
         echo "install: the package lacks $path" >&2
@@ -59,4 +96,4 @@ for library in libqt6widgets6 libqt6network6 qt6-qpa-plugins; do
         exit 1
     fi
 done
-echo "install: entry, file type, icons and package are as desktops expect."
+echo "install: entry, listing, man page, file type, icons and package are as desktops expect."

@@ -44,7 +44,8 @@ TEST_F(PopupDialogTest, EveryKindHasItsSizeAndButtons)
         {PopupImageTextProperty, {454, 501}, {110, 462, 221, 489}, {233, 462, 344, 489}},
         {PopupTemplateObjectProperty, {454, 278}, {110, 239, 221, 266}, {233, 239, 344, 266}},
         {0, {450, 200}, {108, 161, 219, 188}, {231, 161, 342, 188}},
-        {9, {450, 200}, {108, 161, 219, 188}, {231, 161, 342, 188}},
+        {PopupScreenSize, {454, 278}, {110, 239, 221, 266}, {233, 239, 344, 266}},
+        {10, {450, 200}, {108, 161, 219, 188}, {231, 161, 342, 188}},
     };
     for (const Case& c : cases)
     {
@@ -274,7 +275,7 @@ TEST_F(PopupDialogTest, TheMessageIsWrittenInTheMessageArea)
     EXPECT_GT(inked, 50);
 }
 
-TEST_F(PopupDialogTest, TheNewTemplateFormOffersTwoRatiosThatFixTheSize)
+TEST_F(PopupDialogTest, TheNewTemplateFormOffersScreenSizesThatFixTheSize)
 {
     CPopUpDlg& p = Show(PopupNewTemplate, GetString(1));
     QLineEdit& width = *p.EditOf(EditWidth);
@@ -284,22 +285,108 @@ TEST_F(PopupDialogTest, TheNewTemplateFormOffersTwoRatiosThatFixTheSize)
     EXPECT_FALSE(height.isEnabled());
     EXPECT_EQ(width.text(), QStringLiteral("1920"));
     EXPECT_EQ(height.text(), QStringLiteral("1080"));
-    ASSERT_EQ(p.RatioList()->count(), 2);
+    ASSERT_EQ(p.RatioList()->count(), 9);
+    EXPECT_EQ(p.RatioList()->itemText(8), QStringLiteral("Custom"));
 
-    // A name typed first survives the choice of a ratio.
+    // A name typed first survives the choice of a size; each size fills and locks the edits.
     TypeInto(*p.EditOf(EditName), QStringLiteral("Lobby"));
-    QTest::keyClick(p.RatioList(), Qt::Key_Down);
-    EXPECT_EQ(p.RatioList()->currentText(), QStringLiteral("9:16"));
-    EXPECT_EQ(width.text(), QStringLiteral("1080"));
-    EXPECT_EQ(height.text(), QStringLiteral("1920"));
-    EXPECT_FALSE(width.isEnabled());
+    const char* const expected[][3] = {
+        {"9:16", "1080", "1920"},        {"3840 × 2160", "3840", "2160"},
+        {"2160 × 3840", "2160", "3840"}, {"1366 × 768", "1366", "768"},
+        {"1280 × 720", "1280", "720"},   {"3840 × 1080", "3840", "1080"},
+        {"1080 × 3840", "1080", "3840"},
+    };
+    for (const auto& entry : expected)
+    {
+        QTest::keyClick(p.RatioList(), Qt::Key_Down);
+        EXPECT_EQ(p.RatioList()->currentText(), QString::fromUtf8(entry[0]));
+        EXPECT_EQ(width.text(), QString::fromLatin1(entry[1])) << entry[0];
+        EXPECT_EQ(height.text(), QString::fromLatin1(entry[2])) << entry[0];
+        EXPECT_FALSE(width.isEnabled()) << entry[0];
+    }
     EXPECT_EQ(p.EditOf(EditName)->text(), QStringLiteral("Lobby"));
 
     ClickButton(p, SkinOk);
     EXPECT_EQ(p.result(), PopupOk);
     EXPECT_EQ(p.NewTemplateResult().name, QStringLiteral("Lobby"));
     EXPECT_EQ(p.NewTemplateResult().width, 1080);
-    EXPECT_EQ(p.NewTemplateResult().height, 1920);
+    EXPECT_EQ(p.NewTemplateResult().height, 3840);
+}
+
+TEST_F(PopupDialogTest, CustomSizesAreTypedAndOnlyWholeNumbersFrom16To16384Pass)
+{
+    struct Case
+    {
+        const char* width;
+        const char* height;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"16", "16384", true}, {"15", "1080", false},         {"1920", "16385", false},
+        {"", "1080", false},   {"4294969216", "1080", false}, {"2560", "1440", true},
+    };
+    for (const Case& c : cases)
+    {
+        prompts->log.clear();
+        CPopUpDlg& p = Show(PopupNewTemplate, GetString(1));
+        p.RatioList()->setCurrentIndex(8);
+        QTest::keyClick(p.RatioList(), Qt::Key_Up);
+        QTest::keyClick(p.RatioList(), Qt::Key_Down);
+        ASSERT_EQ(p.RatioList()->currentText(), QStringLiteral("Custom"));
+        ASSERT_TRUE(p.EditOf(EditWidth)->isEnabled());
+        // Custom starts from the size shown before.
+        EXPECT_EQ(p.EditOf(EditWidth)->text(), QStringLiteral("1080"));
+        TypeInto(*p.EditOf(EditWidth), QString::fromLatin1(c.width));
+        TypeInto(*p.EditOf(EditHeight), QString::fromLatin1(c.height));
+        ClickButton(p, SkinOk);
+        EXPECT_EQ(IsOpen(), !c.accepted) << c.width << " x " << c.height;
+        if (c.accepted)
+        {
+            EXPECT_EQ(p.NewTemplateResult().width, QByteArray(c.width).toInt());
+            EXPECT_EQ(p.NewTemplateResult().height, QByteArray(c.height).toInt());
+            EXPECT_TRUE(prompts->log.isEmpty());
+        }
+        else
+        {
+            EXPECT_EQ(prompts->log,
+                      QStringList{QStringLiteral(
+                          "notice: Please type a width and a height from 16 to 16384.")})
+                << c.width << " x " << c.height;
+        }
+    }
+}
+
+TEST_F(PopupDialogTest, TheScreenSizePopupOpensOnThePresentSizeAndHandsBackTheFit)
+{
+    struct Case
+    {
+        QSize present;
+        QString shown;
+        int fit;
+        QSize chosen;
+        LayerFit expected;
+    };
+    const Case cases[] = {
+        {{3840, 2160}, QStringLiteral("3840 × 2160"), 0, {3840, 2160}, LayerFit::ScaleWithScreen},
+        {{1000, 700}, QStringLiteral("Custom"), 1, {1000, 700}, LayerFit::KeepPixels},
+    };
+    for (const Case& c : cases)
+    {
+        CPopUpDlg& p =
+            Show(PopupScreenSize, GetString(172), QString(),
+                 [&c](CPopUpDlg& d) { d.SetScreenSize(c.present.width(), c.present.height()); });
+        EXPECT_EQ(p.RatioList()->currentText(), c.shown);
+        EXPECT_EQ(p.EditOf(EditWidth)->isEnabled(), c.shown == u"Custom");
+        EXPECT_EQ(p.EditOf(EditWidth)->text(), QString::number(c.present.width()));
+        EXPECT_EQ(p.LabelText(SlotLayerFit), QStringLiteral("Layers"));
+        ASSERT_EQ(p.LayerFitList()->count(), 2);
+        EXPECT_EQ(p.LayerFitList()->itemText(0), QStringLiteral("Scale with the screen"));
+        p.LayerFitList()->setCurrentIndex(c.fit);
+        ClickButton(p, SkinOk);
+        EXPECT_EQ(p.result(), PopupOk);
+        EXPECT_EQ(QSize(p.ScreenSizeResult().width, p.ScreenSizeResult().height), c.chosen);
+        EXPECT_EQ(p.ScreenSizeResult().fit, c.expected);
+    }
 }
 
 TEST_F(PopupDialogTest, TheNewTemplateFormAsksForANameAndStaysOpen)

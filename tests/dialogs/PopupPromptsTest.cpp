@@ -116,6 +116,31 @@ TEST_F(PopupPromptsTest, TheNewTemplateFormHandsBackNameAndSize)
     EXPECT_EQ(untouched.name, QStringLiteral("kept"));
 }
 
+TEST_F(PopupPromptsTest, TheScreenSizePopupOpensOnTheSizeGivenAndHandsBackTheChoice)
+{
+    ScreenSizeForm form{3840, 1080, LayerFit::ScaleWithScreen};
+    const bool ok =
+        Run({[](QWidget& modal)
+             {
+                 auto& p = static_cast<CPopUpDlg&>(modal);
+                 EXPECT_EQ(p.Kind(), PopupScreenSize);
+                 EXPECT_EQ(p.Title(), QStringLiteral("Screen Size"));
+                 EXPECT_EQ(p.RatioList()->currentText(), QString::fromUtf8("3840 × 1080"));
+                 QTest::keyClick(p.RatioList(), Qt::Key_Down);
+                 QTest::keyClick(p.LayerFitList(), Qt::Key_Down);
+                 ClickButton(p, SkinOk);
+             }},
+            [&] { return real().ChooseScreenSize(form); });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(form.width, 1080);
+    EXPECT_EQ(form.height, 3840);
+    EXPECT_EQ(form.fit, LayerFit::KeepPixels);
+
+    ScreenSizeForm untouched{1000, 700, LayerFit::ScaleWithScreen};
+    EXPECT_FALSE(Run({ClickOn(SkinCancel)}, [&] { return real().ChooseScreenSize(untouched); }));
+    EXPECT_EQ(untouched.width, 1000);
+}
+
 TEST_F(PopupPromptsTest, LayerPropertiesComeBackAsValuesAndTheLayerIsNotTouched)
 {
     auto image = MakeLayer(KindImage, Rect{0, 0, 400, 300});

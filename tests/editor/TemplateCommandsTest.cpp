@@ -117,7 +117,8 @@ TEST_F(TemplateCommandsTest, NewMakesAnEmptyTemplateOfTheChosenSizeAndShowsThePa
     };
     for (const Case& c :
          {Case{1920, 1080, "landscape", 1280, 720}, Case{1080, 1920, "portrait", 405, 720},
-          Case{1000, 1000, "portrait", 720, 720}})
+          Case{3840, 2160, "landscape", 1280, 720}, Case{1080, 3840, "portrait", 202, 720},
+          Case{3840, 1080, "landscape", 1350, 379}, Case{1000, 1000, "landscape", 720, 720}})
     {
         SetUp();
         prompts->saveChoices = {SaveChoice::DontSave};

@@ -4,6 +4,7 @@
 #include "dialogs/CPopUpDlg.h"
 #include "dialogs/CTemplateItemsGridCtrl.h"
 #include "dialogs/PropertyInput.h"
+#include "dialogs/ScreenSizeChoice.h"
 #include "document/TemplateDocument.h"
 #include "editor/CEditorContext.h"
 #include "editor/DataFolders.h"
@@ -306,6 +307,44 @@ QString RandomPrompts::ChooseFileToSave(const QString&, const QString&)
         return SomeTemplateFile(); // overwrite question
     default:
         return m_folder + QStringLiteral("/t%1.tmplt").arg(Pick(6));
+    }
+}
+
+bool RandomPrompts::ChooseScreenSize(ScreenSizeForm& form)
+{
+    ++m_answered;
+    if (Chance(25))
+        return false;
+    // A size of the list, or one typed: in range, or refused with the popup's notice first.
+    const std::optional<QSize> preset = ScreenPresetSize(Pick(kScreenPresetCount + 1));
+    QSize size = preset.value_or(QSize(Pick(2000) + 1, Pick(2000) + 1));
+    if (!CheckScreenSize(QString::number(size.width()), QString::number(size.height())))
+    {
+        Notice(ScreenSizeNotice());
+        size = QSize(kMinScreenDimension + Pick(2000), kMinScreenDimension + Pick(2000));
+    }
+    form = ScreenSizeForm{size.width(), size.height(),
+                          Chance(50) ? LayerFit::ScaleWithScreen : LayerFit::KeepPixels};
+    return true;
+}
+
+QString RandomPrompts::ChooseImageToExport(const QString&, const QString&)
+{
+    ++m_answered;
+    switch (Pick(6))
+    {
+    case 0:
+        return QString(); // cancelled
+    case 1:
+        return QStringLiteral("/proc/panelora-soak.png");
+    case 2:
+        return m_folder + QStringLiteral("/picture.bmp"); // not a format offered
+    default:
+        return m_folder + QStringLiteral("/picture%1.%2")
+                              .arg(Pick(3))
+                              .arg(QStringList{QStringLiteral("png"), QStringLiteral("jpg"),
+                                               QStringLiteral("webp")}
+                                       .at(Pick(3)));
     }
 }
 

@@ -29,6 +29,8 @@ public:
     QString ChooseFileToOpen(const QString& folder) override;
     QString ChooseFileToSave(const QString& folder, const QString& suggestedName) override;
     QString ChooseFromLibrary() override;
+    bool ChooseScreenSize(ScreenSizeForm& form) override;
+    QString ChooseImageToExport(const QString& folder, const QString& suggestedName) override;
     bool OfferRecovery(const QString& message) override;
 
     // How many popups were answered.

@@ -350,6 +350,8 @@ private:
             CommandOpen,
             CommandSave,
             CommandSaveAs,
+            CommandScreenSize,
+            CommandExportImage,
             CommandOpenFromLibrary,
             CommandExit,
             CommandAbout,

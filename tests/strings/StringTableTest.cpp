@@ -131,4 +131,37 @@ TEST_F(StringTableTest, TheSpokenTextsAreTranslatedAndEndWhereTheirTableEnds)
     EXPECT_EQ(In(100, 153), QString::fromUtf8("보이기"));
     EXPECT_EQ(In(103, 157), QString::fromUtf8("閉じる"));
 }
+TEST_F(StringTableTest, TheScreenTextsAreTranslatedAndEndWhereTheirTableEnds)
+{
+    for (int i = 0; i < kScreenStringCount; ++i)
+    {
+        const int id = kScreenFirstId + i;
+        for (const auto* table : {kEnglishScreenTexts, kKoreanScreenTexts, kJapaneseScreenTexts})
+            EXPECT_FALSE(QString::fromUtf16(table[i]).isEmpty()) << "id " << id;
+        EXPECT_EQ(In(104, id), In(101, id)) << "id " << id;
+        EXPECT_EQ(In(0, id), In(101, id)) << "id " << id;
+        EXPECT_NE(In(100, id), In(101, id)) << "id " << id;
+        EXPECT_NE(In(103, id), In(101, id)) << "id " << id;
+    }
+    for (const int language : {0, 100, 101, 103, 104})
+    {
+        EXPECT_TRUE(In(language, kScreenFirstId + kScreenStringCount).isEmpty()) << language;
+        // The size notice keeps both of its places.
+        const QString notice = In(language, 176).arg(111).arg(22222);
+        EXPECT_TRUE(notice.contains(u"111") && notice.contains(u"22222")) << language;
+        EXPECT_FALSE(notice.contains(u'%')) << language;
+    }
+    // The menu captions keep their mnemonic and their ellipsis, as the File menu's others do.
+    for (const int language : {100, 101, 103})
+    {
+        for (const int id : {170, 171})
+        {
+            EXPECT_TRUE(In(language, id).contains(u'&')) << language << " " << id;
+            EXPECT_TRUE(In(language, id).endsWith(u"...")) << language << " " << id;
+        }
+    }
+    EXPECT_EQ(In(101, 172), QStringLiteral("Screen Size"));
+    EXPECT_EQ(In(100, 172), QString::fromUtf8("화면 크기"));
+    EXPECT_EQ(In(103, 172), QString::fromUtf8("画面サイズ"));
+}
 } // namespace

@@ -68,16 +68,17 @@ TEST(ThumbnailSizeTest, LandscapeIs480WideOtherwise270High)
 {
     struct Case
     {
-        int canvasWidth, canvasHeight;
+        int width, height;
         QSize size;
     };
     const Case cases[] = {
-        {1280, 720, {480, 270}}, {405, 720, {151, 270}}, {720, 720, {270, 270}},
-        {1350, 337, {480, 119}}, {1000, 1, {480, 0}},    {0, 720, {}},
+        {1920, 1080, {480, 270}}, {1080, 1920, {151, 270}},
+        {720, 720, {270, 270}},   {3840, 1080, {480, 135}},
+        {1080, 3840, {75, 270}},  {1366, 768, {480, 269}},
+        {1000, 1, {480, 0}},      {0, 720, {}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ThumbnailSize(c.canvasWidth, c.canvasHeight), c.size)
-            << c.canvasWidth << " x " << c.canvasHeight;
+        EXPECT_EQ(ThumbnailSize(c.width, c.height), c.size) << c.width << " x " << c.height;
 }
 
 TEST_F(ThumbnailTest, SavingLobbySpringWritesLobbySpringPng)
@@ -109,7 +110,7 @@ TEST_F(ThumbnailTest, ATemplateWithoutLayersIsFullyTransparent)
             ASSERT_EQ(thumbnail.pixelColor(x, y).alpha(), 0) << x << ", " << y;
 }
 
-TEST_F(ThumbnailTest, PortraitAndSquareTemplatesAre270High)
+TEST_F(ThumbnailTest, ThumbnailsKeepTheTemplatesProportions)
 {
     struct Case
     {
@@ -117,8 +118,11 @@ TEST_F(ThumbnailTest, PortraitAndSquareTemplatesAre270High)
         const char* orientation;
         QSize size;
     };
+    // The canvas only approaches a tall or wide template's proportions (a 3840 x 1080 canvas on a
+    // full-HD screen is 1350 x 379, which would make 480 x 134); the thumbnail keeps them.
     for (const Case& c :
-         {Case{1080, 1920, "portrait", {151, 270}}, Case{1000, 1000, "portrait", {270, 270}}})
+         {Case{1080, 1920, "portrait", {151, 270}}, Case{1000, 1000, "portrait", {270, 270}},
+          Case{3840, 1080, "landscape", {480, 135}}, Case{1080, 3840, "portrait", {75, 270}}})
     {
         ResetEditor();
         CEditorContext& context = GetEditorContext();
@@ -137,9 +141,9 @@ TEST_F(ThumbnailTest, NoThumbnailWithoutATitleOrASize)
 {
     EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/a/.tmplt"),
                                        GetEditorContext().Thumbnails()));
-    GetEditorContext().document->canvas_width = 1000;
-    GetEditorContext().document->canvas_height = 1;
-    GetEditorContext().document->HeaderWritten();
+    GetEditorContext().document->template_width = 1000;
+    GetEditorContext().document->template_height = 1;
+    GetEditorContext().document->ComputeCanvasSize();
     EXPECT_TRUE(
         RenderTemplateThumbnail(Layers(), GetEditorContext().object_text_helper.get()).isNull());
     EXPECT_FALSE(MakeTemplateThumbnail(Layers(), QStringLiteral("/a/Flat.tmplt"),

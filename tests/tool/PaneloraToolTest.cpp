@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -339,5 +342,159 @@ TEST_F(PaneloraToolTest, XmlPrintsDeepTrees)
     ASSERT_EQ(run.code, ToolSuccess);
     EXPECT_EQ(run.out.count("\"children\":["), kDepth);
     EXPECT_TRUE(run.out.endsWith(QByteArray("]}").repeated(kDepth) + "\n"));
+}
+TEST_F(PaneloraToolTest, RenderDrawsEachTemplateAtItsSizeOrTheOneAsked)
+{
+    struct Case
+    {
+        QStringList options;
+        const char* file;
+        QSize size;
+        const char* format;
+    };
+    const Case cases[] = {
+        {{}, "full.png", {1920, 1080}, "png"},
+        {{QStringLiteral("--scale"), QStringLiteral("0.5")}, "half.jpg", {960, 540}, "jpeg"},
+        {{QStringLiteral("--size"), QStringLiteral("300x100")}, "band.webp", {300, 100}, "webp"},
+    };
+    for (const Case& c : cases)
+    {
+        const QString out = Scratch(QString::fromLatin1(c.file));
+        const ToolRun run =
+            Run(QStringList{QStringLiteral("render"), Example("lobby.tmplt"), out} + c.options);
+        ASSERT_EQ(run.code, ToolSuccess) << c.file << ": " << run.err.toStdString();
+        QImageReader reader(out);
+        EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.file;
+        EXPECT_EQ(reader.size(), c.size) << c.file;
+    }
+    // Portrait templates keep their proportions.
+    const QString tall = Scratch(QStringLiteral("tall.png"));
+    ASSERT_EQ(Run({QStringLiteral("render"), Example("wayfinding-kiosk.tmplt"), tall,
+                   QStringLiteral("--scale"), QStringLiteral("0.25")})
+                  .code,
+              ToolSuccess);
+    EXPECT_EQ(QImage(tall).size(), QSize(270, 480));
+}
+
+TEST_F(PaneloraToolTest, RenderRefusesWrongUsageBeforeItWritesAnything)
+{
+    const QString lobby = Example("lobby.tmplt");
+    const QString png = Scratch(QStringLiteral("refused.png"));
+    struct Case
+    {
+        QStringList arguments;
+        int code;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("render"), lobby, Scratch(QStringLiteral("refused.bmp"))}, ToolUsageError},
+        {{QStringLiteral("render"), lobby, png, QStringLiteral("--size"), QStringLiteral("10x10"),
+          QStringLiteral("--scale"), QStringLiteral("2")},
+         ToolUsageError},
+        {{QStringLiteral("render"), lobby, png, QStringLiteral("--size"),
+          QStringLiteral("16385x10")},
+         ToolUsageError},
+        {{QStringLiteral("render"), lobby, png, QStringLiteral("--scale"), QStringLiteral("-1")},
+         ToolUsageError},
+        {{QStringLiteral("check"), lobby, QStringLiteral("--scale"), QStringLiteral("2")},
+         ToolUsageError},
+        // Larger than 16384 pixels a side: refused for that file.
+        {{QStringLiteral("render"), lobby, png, QStringLiteral("--scale"), QStringLiteral("9")},
+         ToolFileFailed},
+        {{QStringLiteral("render"), Scratch(QStringLiteral("missing.tmplt")), png}, ToolFileFailed},
+    };
+    for (const Case& c : cases)
+    {
+        const ToolRun run = Run(c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.arguments.join(u' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty()) << c.arguments.join(u' ').toStdString();
+        EXPECT_FALSE(QFile::exists(png)) << c.arguments.join(u' ').toStdString();
+    }
+}
+
+// The PDF's cross-reference table points at every object it lists, as a reader needs.
+::testing::AssertionResult WellFormedPdf(const QByteArray& pdf)
+{
+    if (!pdf.startsWith("%PDF-1.4\n") || !pdf.endsWith("%%EOF\n"))
+        return ::testing::AssertionFailure() << "no PDF header or end";
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    const qsizetype table =
+        pdf.mid(start + 10, pdf.indexOf('\n', start + 10) - start - 10).toLongLong();
+    if (pdf.mid(table, 5) != "xref\n")
+        return ::testing::AssertionFailure() << "startxref does not point at the table";
+    const QList<QByteArray> lines = pdf.mid(table).split('\n');
+    const int count = lines[1].split(' ')[1].toInt();
+    for (int object = 1; object < count; ++object)
+    {
+        const qsizetype offset = lines[2 + object].left(10).toLongLong();
+        if (!pdf.mid(offset).startsWith(QByteArray::number(object) + " 0 obj\n"))
+            return ::testing::AssertionFailure() << "object " << object << " is not at " << offset;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(PaneloraToolTest, TheSheetListsEveryFileGivenAndNamesThoseThatCouldNotBeRead)
+{
+    const QString damaged = WriteBytes(QStringLiteral("damaged.tmplt"), "not a template");
+    const QString missing = Scratch(QStringLiteral("missing.tmplt"));
+    QStringList inputs;
+    for (const char* name : {"lobby.tmplt", "wayfinding-kiosk.tmplt", "menu-board.tmplt",
+                             "store-promotion-japanese.tmplt", "lobby-korean.tmplt"})
+        inputs << Example(name);
+    inputs << damaged << Example("lobby.tmplt") << missing;
+
+    QByteArray sheets[2];
+    for (const int jobs : {1, 2})
+    {
+        const QString pdf = Scratch(QStringLiteral("sheet%1.pdf").arg(jobs));
+        const ToolRun run = Run(QStringList{QStringLiteral("sheet"), QStringLiteral("--jobs"),
+                                            QString::number(jobs), pdf} +
+                                inputs);
+        EXPECT_EQ(run.code, ToolFileFailed);
+        EXPECT_EQ(run.err, (damaged + QStringLiteral(": Failed to open Template.\n") + missing +
+                            QStringLiteral(": Failed to open Template.\n"))
+                               .toUtf8());
+        sheets[jobs - 1] = ReadTestFile(pdf);
+    }
+    EXPECT_EQ(sheets[0], sheets[1]) << "the same sheet on one thread as on two";
+    const QByteArray& pdf = sheets[0];
+    EXPECT_TRUE(WellFormedPdf(pdf));
+    // Eight cells, six to a page: two pages, one picture per file, the unreadable ones included.
+    EXPECT_EQ(pdf.count("/Type /Page "), 2);
+    EXPECT_EQ(pdf.count("/Subtype /Image"), 8);
+
+    const ToolRun none = Run({QStringLiteral("sheet"), Scratch(QStringLiteral("none.pdf"))});
+    EXPECT_EQ(none.code, ToolUsageError);
+}
+
+TEST_F(PaneloraToolTest, TheSheetShowsEachTemplateInItsCell)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QString pdf = Scratch(QStringLiteral("look.pdf"));
+    const QString missing = Scratch(QStringLiteral("missing.tmplt"));
+    ASSERT_EQ(Run({QStringLiteral("sheet"), pdf, Example("lobby.tmplt"),
+                   Example("wayfinding-kiosk.tmplt"), missing})
+                  .code,
+              ToolFileFailed);
+    QProcess reader;
+    reader.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"), pdf, Scratch(QStringLiteral("look"))});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QImage page(Scratch(QStringLiteral("look.png")));
+    // A4 at 36 dots per inch.
+    ASSERT_EQ(page.size(), QSize(298, 421));
+    // The first row's cells: the lobby (landscape, its wallpaper across the cell's picture area)
+    // and the kiosk (portrait, in the middle of its cell, white on either side); the second
+    // row's first cell is the missing file's grey.
+    const auto colour = [&page](double xPoints, double yPoints)
+    {
+        return page.pixelColor(static_cast<int>(xPoints / 2), static_cast<int>(yPoints / 2));
+    };
+    EXPECT_NE(colour(60, 100), QColor(Qt::white)) << "lobby picture";
+    EXPECT_EQ(colour(330, 100), QColor(Qt::white)) << "beside the kiosk picture";
+    EXPECT_NE(colour(430, 100), QColor(Qt::white)) << "kiosk picture";
+    EXPECT_EQ(colour(60, 360), QColor(242, 242, 242)) << "the missing file's cell";
 }
 } // namespace
